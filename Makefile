@@ -1,0 +1,35 @@
+# The commands a player, a designer and a developer run. See README.md.
+PRESET ?= default
+BUILD  := build/$(PRESET)
+JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build test asan bench bootstrap clean format
+
+all: build
+
+build/.bootstrap-stamp: scripts/bootstrap
+	@scripts/bootstrap
+	@mkdir -p build && touch $@
+
+bootstrap: build/.bootstrap-stamp
+
+$(BUILD)/build.ninja: build/.bootstrap-stamp
+	cmake --preset $(PRESET)
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+asan:
+	$(MAKE) test PRESET=asan
+
+bench: build
+	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+format:
+	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

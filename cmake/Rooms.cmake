@@ -1,0 +1,36 @@
+# A "room" is one folder of sources built into one static library, ostrel_<name>.
+# Sources are globbed, so adding a file to a folder needs no edit here.
+set(OSTREL_WARNINGS -Wall -Wextra)
+
+function(ostrel_room name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_library(ostrel_${name} STATIC ${_sources})
+  target_include_directories(ostrel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_compile_options(ostrel_${name} PRIVATE ${OSTREL_WARNINGS})
+  foreach(dep IN LISTS ARGN)
+    if(TARGET ${dep} OR dep MATCHES "::")
+      target_link_libraries(ostrel_${name} PUBLIC ${dep})
+    endif()
+  endforeach()
+endfunction()
+
+# One test binary per test folder; every test in it is registered with CTest.
+function(ostrel_tests name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(test_${name} ${_sources})
+  target_compile_options(test_${name} PRIVATE ${OSTREL_WARNINGS})
+  target_link_libraries(test_${name} PRIVATE ostrel_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  foreach(dep IN LISTS ARGN)
+    if(TARGET ${dep} OR dep MATCHES "::")
+      target_link_libraries(test_${name} PRIVATE ${dep})
+    endif()
+  endforeach()
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "OSTREL_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
