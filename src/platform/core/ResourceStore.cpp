@@ -1,0 +1,40 @@
+#include "platform/core/ResourceStore.h"
+
+namespace ostrel {
+
+ResourceStore::ResourceStore() = default;
+ResourceStore::~ResourceStore() { Clear(); }
+
+GameObject* ResourceStore::AddTemplate(const std::string& path, std::unique_ptr<GameObject> root) {
+    GameObject* raw = root.get();
+    GameObject::AttachRoot(_templates, std::move(root));
+    _byPath[path] = raw;
+    return raw;
+}
+
+Asset* ResourceStore::AddAsset(const std::string& path, std::unique_ptr<Asset> asset) {
+    Asset* raw = asset.get();
+    _assets.push_back(std::move(asset));
+    _byPath[path] = raw;
+    return raw;
+}
+
+void ResourceStore::Clear() {
+    _byPath.clear();
+    // Templates may point at assets and at each other; nothing runs on teardown, so order is free.
+    GameObject::DropRoots(_templates);
+    _assets.clear();
+}
+
+Object* ResourceStore::Find(const std::string& path) const {
+    auto it = _byPath.find(path);
+    return it == _byPath.end() ? nullptr : it->second;
+}
+
+std::string ResourceStore::PathOf(const Object* object) const {
+    for (const auto& [path, o] : _byPath)
+        if (o == object) return path;
+    return {};
+}
+
+} // namespace ostrel

@@ -1,0 +1,78 @@
+#pragma once
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+
+namespace ostrel {
+
+/// Position, rotation and scale of a game object, relative to its parent; every object has exactly
+/// one. Children keep their order (sibling order), which lookups, layout and drawing follow.
+class Transform : public Component {
+public:
+    void Fields(FieldVisitor& v) override;
+
+    // --- Local pose ----------------------------------------------------------------------------------
+    const glm::vec3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    const glm::quat& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+    /// Local rotation as Euler angles in degrees, each in [0, 360).
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    const glm::vec3& localScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+
+    // --- World pose ----------------------------------------------------------------------------------
+    glm::vec3 position() const;
+    /// Moves the object so that its world position is `p`, whatever its parents.
+    void SetPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& r);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    /// Scale in the world (products of the local scales; exact without skew).
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const;
+    glm::vec3 up() const;
+    glm::vec3 right() const;
+    /// Turns the object so that its forward points at `target`.
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+    /// Moves the object by `delta` in world space.
+    void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+
+    // --- Hierarchy -----------------------------------------------------------------------------------
+    Transform* parent() const;
+    /// Re-parents the object (null: to the scene root). With `worldPositionStays` the world pose is
+    /// kept, otherwise the local one. Activation hooks run when the move changes the object's
+    /// activeInHierarchy. A live object cannot be put under a template, nor the reverse.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// The descendant at a "/"-separated path of child names, or null.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+private:
+    glm::vec3 _localPosition{0, 0, 0};
+    glm::quat _localRotation{1, 0, 0, 0};
+    glm::vec3 _localScale{1, 1, 1};
+};
+
+} // namespace ostrel
