@@ -1,0 +1,27 @@
+#include "platform/backend/headless/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+
+namespace ostrel {
+
+void HeadlessRunner::Step() {
+    // The real step is chosen so that the scaled step is exactly one fixed step.
+    double scale = Time::timeScale();
+    double real = scale > 0 ? Time::fixedDeltaTime() / scale : Time::fixedDeltaTime();
+    _engine.Frame(real);
+}
+
+void HeadlessRunner::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+int HeadlessRunner::StepSeconds(double seconds) {
+    if (seconds <= 0 || Time::timeScale() <= 0) return 0;
+    int frames = static_cast<int>(std::ceil(seconds / Time::fixedDeltaTime() - 1e-6));
+    StepFrames(frames);
+    return frames;
+}
+
+} // namespace ostrel

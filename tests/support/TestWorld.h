@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace ostrel::test {
+
+/// A headless engine for one test: fixed 1/60 s game step per frame, a fixed random seed, the log
+/// captured (and switched on), and a temporary data folder removed afterwards.
+class TestWorld {
+public:
+    explicit TestWorld(uint32_t seed = 12345);
+    ~TestWorld();
+
+    Engine& engine() { return *_engine; }
+    HeadlessRunner& runner() { return *_runner; }
+
+    /// Runs `frames` frames of 1/60 s game time each.
+    void StepFrames(int frames) { _runner->StepFrames(frames); }
+    /// Runs frames until `seconds` of game time have passed.
+    int StepSeconds(double seconds) { return _runner->StepSeconds(seconds); }
+    /// Runs frames with a given real duration each, so the time scale stretches game time.
+    void StepRealtime(double unscaledDelta, int frames = 1);
+
+    /// A fresh temporary folder for this test (the data folder).
+    const std::filesystem::path& dataDir() const { return _dataDir; }
+
+    /// Every log line written since the world was made, as "level: text".
+    const std::vector<std::string>& logLines() const { return _log; }
+    /// True if a logged line contains `text`.
+    bool Logged(const std::string& text) const;
+    void ClearLog() { _log.clear(); }
+
+private:
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<HeadlessRunner> _runner;
+    std::filesystem::path _dataDir;
+    std::vector<std::string> _log;
+};
+
+} // namespace ostrel::test
