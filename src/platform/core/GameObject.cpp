@@ -75,6 +75,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     return owned;
 }
 
+std::unique_ptr<GameObject> GameObject::DetachInert() {
+    if (_scene && !_scene->inert()) {
+        Log::Error("DetachInert called on live object " + GetName());
+        return nullptr;
+    }
+    return DetachFromOwner();
+}
+
 bool GameObject::IsTemplate() const { return _scene && _scene->inert(); }
 
 bool GameObject::activeInHierarchy() const {

@@ -68,6 +68,8 @@ public:
     GameObject* AttachChild(std::unique_ptr<GameObject> child);
     /// Appends a detached object as the last root of a scene, with no hook run.
     static GameObject* AttachRoot(Scene& scene, std::unique_ptr<GameObject> root);
+    /// Takes an inert object out of its parent or scene, with no hook run (loaders moving templates).
+    std::unique_ptr<GameObject> DetachInert();
     /// Frees every root of a scene without running hooks (for inert scenes).
     static void DropRoots(Scene& scene);
     /// Adds a component without running any hook.

@@ -19,6 +19,18 @@ Asset* ResourceStore::AddAsset(const std::string& path, std::unique_ptr<Asset> a
     return raw;
 }
 
+void ResourceStore::Adopt(ResourceStore& other) {
+    for (auto& [path, object] : other._byPath) _byPath[path] = object;
+    other._byPath.clear();
+    while (other._templates.rootCount() > 0) {
+        std::unique_ptr<GameObject> root = other._templates.GetRoot(0)->DetachInert();
+        if (!root) break;
+        GameObject::AttachRoot(_templates, std::move(root));
+    }
+    for (auto& asset : other._assets) _assets.push_back(std::move(asset));
+    other._assets.clear();
+}
+
 void ResourceStore::Clear() {
     _byPath.clear();
     // Templates may point at assets and at each other; nothing runs on teardown, so order is free.

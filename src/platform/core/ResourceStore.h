@@ -22,6 +22,8 @@ public:
     GameObject* AddTemplate(const std::string& path, std::unique_ptr<GameObject> root);
     /// Takes an asset under `path`.
     Asset* AddAsset(const std::string& path, std::unique_ptr<Asset> asset);
+    /// Moves every template and asset of `other` into this store (paths of `other` win).
+    void Adopt(ResourceStore& other);
     /// Drops every template and asset.
     void Clear();
 

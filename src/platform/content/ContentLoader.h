@@ -1,0 +1,68 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/content/ContentError.h"
+#include "platform/core/Engine.h"
+
+namespace ostrel {
+
+/// Loads the game's editor data into an engine: templates from "templates/**.json", assets from
+/// "assets/**.json" and scenes from "scenes/*.json" under a content folder, each file's path (without
+/// ".json") being its name in the resource store. Loading is strict and all-or-nothing: on any error
+/// nothing is added and every error found is reported as "file: /json/pointer: what is wrong".
+///
+/// A template or scene object is {"name", "layer", "tag", "active", "position", "rotation" (Euler
+/// degrees), "scale" (number or [x, y, z]), "components": [{"type": ..., "enabled": ..., fields}],
+/// "children": [...]}. A scene's file is {"name"?, "objects": [...]}; a scene object may instead name a
+/// template, {"template": "templates/...", "name"?, "active"?, "position"?, "rotation"?, "scale"?},
+/// to place a copy of it. An asset's file is {"type": ..., fields}. A reference is a path in the
+/// store ("assets/formations/Line"), or "#" plus a "/"-path of object names inside the same template
+/// (from its root) or scene (from a root object's name), optionally ending in ":Type" to pick a
+/// component. Sibling objects must have distinct names.
+class ContentLoader {
+public:
+    explicit ContentLoader(Engine& engine) : _engine(engine) {}
+
+    /// Queues every content file under `root`.
+    bool AddDirectory(const std::filesystem::path& root);
+    /// Queues one file's text under a store path ("templates/units/Archer", "assets/x", "scenes/Main").
+    void AddText(const std::string& path, const std::string& text, const std::string& fileName = "");
+
+    /// Loads everything queued; true when all of it loaded.
+    bool Load();
+    const ContentErrors& errors() const { return _errors; }
+    /// Every error on its own line.
+    std::string ErrorReport() const;
+
+private:
+    struct Source {
+        std::string path; // store path
+        std::string file; // for messages
+        nlohmann::json json;
+        bool parsed = false;
+    };
+    struct PendingObject;
+    struct Tree;
+
+    bool Parse(Source& source, const std::string& text);
+    std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file, const std::string& pointer,
+                                            Tree& tree, bool inScene);
+    void FillTree(Tree& tree);
+    Object* Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree);
+
+    Engine& _engine;
+    std::vector<Source> _sources;
+    ContentErrors _errors;
+    std::vector<std::unique_ptr<Tree>> _trees;
+    ResourceStore* _staging = nullptr;
+};
+
+/// Loads the content folder into the engine, or returns the error report (empty on success).
+std::string LoadContentFolder(Engine& engine, const std::filesystem::path& root);
+
+} // namespace ostrel
