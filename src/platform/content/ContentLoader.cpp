@@ -64,6 +64,9 @@ void CheckKeys(const json& j, std::initializer_list<const char*> allowed, const 
 
 } // namespace
 
+ContentLoader::ContentLoader(Engine& engine) : _engine(engine) {}
+ContentLoader::~ContentLoader() = default;
+
 bool ContentLoader::AddDirectory(const fs::path& root) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {

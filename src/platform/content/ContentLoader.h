@@ -26,7 +26,8 @@ namespace ostrel {
 /// component. Sibling objects must have distinct names.
 class ContentLoader {
 public:
-    explicit ContentLoader(Engine& engine) : _engine(engine) {}
+    explicit ContentLoader(Engine& engine);
+    ~ContentLoader();
 
     /// Queues every content file under `root`.
     bool AddDirectory(const std::filesystem::path& root);
