@@ -1,0 +1,36 @@
+#include "app/GameContent.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/content/ContentLoader.h"
+
+namespace ostrel {
+
+namespace fs = std::filesystem;
+
+void RegisterGameTypes() {
+    // Each room adds its Register...Types() call here as it gains content classes.
+}
+
+fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
+    std::error_code ec;
+    if (explicitDir) return fs::is_directory(*explicitDir, ec) ? *explicitDir : fs::path();
+    if (const char* env = std::getenv("OSTREL_CONTENT_DIR"); env && *env)
+        return fs::is_directory(env, ec) ? fs::path(env) : fs::path();
+    fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (fs::path dir = here; !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_regular_file(dir / "content" / "project.json", ec)) return dir / "content";
+        if (fs::is_regular_file(dir / "share" / "ostrel" / "content" / "project.json", ec))
+            return dir / "share" / "ostrel" / "content";
+        if (dir == dir.root_path()) break;
+    }
+    return {};
+}
+
+std::string LoadGameContent(Engine& engine, const fs::path& contentDir) {
+    RegisterGameTypes();
+    return LoadContentFolder(engine, contentDir);
+}
+
+} // namespace ostrel
