@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/content/ContentLoader.h"
 #include "platform/core/Random.h"
 
 namespace ostrel::test {
@@ -30,6 +31,19 @@ TestWorld::~TestWorld() {
 
 void TestWorld::StepRealtime(double unscaledDelta, int frames) {
     for (int i = 0; i < frames; ++i) _engine->Frame(unscaledDelta);
+}
+
+std::string TestWorld::LoadContent(const std::vector<std::pair<std::string, std::string>>& files) {
+    ContentLoader loader(*_engine);
+    for (const auto& [path, text] : files) loader.AddText(path, text);
+    loader.Load();
+    return loader.ErrorReport();
+}
+
+std::string TestWorld::LoadShippedContent() {
+    const char* dir = std::getenv("OSTREL_CONTENT_DIR");
+    if (!dir) return "OSTREL_CONTENT_DIR is not set";
+    return LoadContentFolder(*_engine, dir);
 }
 
 bool TestWorld::Logged(const std::string& text) const {

@@ -28,6 +28,14 @@ public:
     /// Runs frames with a given real duration each, so the time scale stretches game time.
     void StepRealtime(double unscaledDelta, int frames = 1);
 
+    /// Loads content given as texts by store path ("templates/x", "assets/y", "scenes/Main"); returns
+    /// the loader's error report, empty on success.
+    std::string LoadContent(const std::vector<std::pair<std::string, std::string>>& files);
+    /// Loads the repository's content folder; returns the error report, empty on success.
+    std::string LoadShippedContent();
+    /// Loads a scene now (its Start hooks run in the next frame); false if there is no such scene.
+    bool LoadScene(const std::string& name) { return _engine->LoadSceneNow(name); }
+
     /// A fresh temporary folder for this test (the data folder).
     const std::filesystem::path& dataDir() const { return _dataDir; }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/content/ContentLoader.h"
+#include "platform/content/JsonFieldWriter.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
@@ -107,6 +108,19 @@ TEST_F(ContentTest, CopiesRemapInsideReferencesAndKeepOutsideOnes) {
     EXPECT_EQ(copy->stats.size(), 2u);
     EXPECT_EQ(copy->GetName(), "Archer(Clone)");
     EXPECT_FALSE(copy->gameObject()->IsTemplate());
+}
+
+TEST_F(ContentTest, FieldsWriteBackInTheFormTheyLoadFrom) {
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    auto* part = Resources::Load<Part>("templates/Archer");
+    JsonFieldWriter writer(&world.engine().resources());
+    part->Fields(writer);
+    const nlohmann::json& j = writer.result();
+    EXPECT_EQ(j["kind"], "Golem");
+    EXPECT_EQ(j["shape"], "assets/Shape");
+    EXPECT_EQ(j["other"], "templates/Arrow");
+    EXPECT_EQ(j["hand"], "#Hand");
+    EXPECT_EQ(j["stats"][1]["value"], 12.0);
 }
 
 // Each case is one broken file; the report must name the file, the place and the fault.

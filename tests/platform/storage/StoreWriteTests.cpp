@@ -1,0 +1,116 @@
+#include <string>
+
+#include <sqlite3.h>
+
+#include "StoreFixture.h"
+
+namespace ostrel::test {
+namespace {
+
+// A second connection that can take the file's write lock, standing in for another process.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
+    ~OtherConnection() { sqlite3_close(_db); }
+    int Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
+    int64_t SavedInt(const char* key) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(_db, "SELECT value FROM saves WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
+        int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+class StoreWriteTest : public StoreFixture {
+protected:
+    std::unique_ptr<StoreDatabase> OpenImpatient() {
+        StoreDatabase::OpenResult opened = StoreDatabase::Open(File(), {.busyTimeoutMs = 5});
+        EXPECT_TRUE(opened.Ok()) << opened.error;
+        return std::move(opened.database);
+    }
+};
+
+TEST_F(StoreWriteTest, EveryWriteIsVisibleToAnotherConnectionWhenItReturns) {
+    auto store = OpenHealthy();
+    OtherConnection other(File());
+    store->Saves().SetInt("UnitSpawnerTimesBought", 3);
+    EXPECT_EQ(other.SavedInt("UnitSpawnerTimesBought"), 3);
+    store->Saves().SetInt("UnitSpawnerTimesBought", 4);
+    EXPECT_EQ(other.SavedInt("UnitSpawnerTimesBought"), 4);
+}
+
+// A write that cannot reach the file (here: another process holds the lock) is one log line and false;
+// the game keeps going, and the next write after the lock is gone succeeds.
+TEST_F(StoreWriteTest, AFailedWriteLogsOneLineAndTheStoreKeepsWorking) {
+    auto store = OpenImpatient();
+    store->Preferences().SetInt("Money", 1);
+    store->Saves().SetInt("Board 0 0 Level", 1);
+    OtherConnection other(File());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    ClearLog();
+
+    EXPECT_FALSE(store->Preferences().SetInt("Money", 2));
+    EXPECT_FALSE(store->Preferences().SetFloat("f", 1.0f));
+    EXPECT_FALSE(store->Preferences().SetString("s", "x"));
+    EXPECT_FALSE(store->Preferences().DeleteKey("Money"));
+    EXPECT_FALSE(store->Preferences().DeleteAll());
+    EXPECT_FALSE(store->Saves().SetInt("Board 0 0 Level", 2));
+    EXPECT_FALSE(store->Saves().SetEnum("Board 0 0 Type", StoredUnit::Archer));
+    EXPECT_FALSE(store->Saves().DeleteKey("Board 0 0 Level"));
+    ASSERT_EQ(LogLines().size(), 8u);
+    EXPECT_EQ(LogLines()[0], "error: storage: cannot write preference \"Money\": database is locked");
+    EXPECT_EQ(LogLines()[5], "error: storage: cannot save \"Board 0 0 Level\": database is locked");
+    // Reads still work while another process writes (WAL), and show the last committed values.
+    EXPECT_EQ(store->Preferences().GetInt("Money"), 1);
+    EXPECT_EQ(*store->Saves().GetInt("Board 0 0 Level"), 1);
+
+    ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+    EXPECT_TRUE(store->Preferences().SetInt("Money", 3));
+    EXPECT_TRUE(store->Saves().SetInt("Board 0 0 Level", 3));
+    EXPECT_EQ(store->Preferences().GetInt("Money"), 3);
+}
+
+TEST_F(StoreWriteTest, ABatchCommitsAllItsWritesAtOnceWhenItEnds) {
+    auto store = OpenHealthy();
+    OtherConnection other(File());
+    {
+        auto batch = store->Batch();
+        for (int slot = 0; slot < 15; ++slot) {
+            store->Saves().SetEnum("Board 0 " + std::to_string(slot) + " Type", StoredUnit::Infantry);
+            store->Saves().SetInt("Board 0 " + std::to_string(slot) + " Level", slot);
+        }
+        {
+            auto inner = store->Batch(); // joins the outer batch: nothing is committed at its end
+        }
+        EXPECT_EQ(other.SavedInt("Board 0 14 Level"), -1);
+        EXPECT_EQ(*store->Saves().GetInt("Board 0 14 Level"), 14); // the writer sees its own batch
+    }
+    EXPECT_EQ(other.SavedInt("Board 0 0 Level"), 0);
+    EXPECT_EQ(other.SavedInt("Board 0 14 Level"), 14);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(StoreWriteTest, ABatchThatCannotBeginFallsBackToSingleWrites) {
+    auto store = OpenImpatient();
+    OtherConnection other(File());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    ClearLog();
+    {
+        auto batch = store->Batch();
+        ASSERT_EQ(LogLines().size(), 1u);
+        EXPECT_EQ(LogLines()[0].rfind("error: storage: cannot begin a batch", 0), 0u) << LogLines()[0];
+        other.Exec("ROLLBACK");
+        EXPECT_TRUE(store->Saves().SetInt("Board 0 1 Level", 5));
+        EXPECT_EQ(other.SavedInt("Board 0 1 Level"), 5); // committed at once, not held for the batch
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(LogLines().size(), 1u);
+}
+
+} // namespace
+} // namespace ostrel::test
