@@ -68,7 +68,8 @@ TEST_F(DataFolderResolveTest, AFileInTheWayIsAClearError) {
     for (const fs::path& wanted : {Folder() / "blocker", Folder() / "blocker" / "inside"}) {
         DataFolder::Result resolved = DataFolder::Resolve(wanted.string(), {});
         EXPECT_FALSE(resolved.Ok()) << wanted;
-        EXPECT_EQ(resolved.error.rfind("cannot create data folder " + wanted.string() + ": ", 0), 0u) << resolved.error;
+        EXPECT_EQ(resolved.error.rfind("cannot create data folder " + wanted.string() + ": ", 0), 0u)
+            << resolved.error;
     }
     EXPECT_EQ(ReadBytes(Folder() / "blocker"), "not a folder");
 }

@@ -22,9 +22,12 @@ void Write(PreferencesStore& prefs, const StoredPreference& entry) {
     bool written = std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) return prefs.SetInt(entry.key, v);
-            else if constexpr (std::is_same_v<T, float>) return prefs.SetFloat(entry.key, v);
-            else return prefs.SetString(entry.key, v);
+            if constexpr (std::is_same_v<T, int32_t>)
+                return prefs.SetInt(entry.key, v);
+            else if constexpr (std::is_same_v<T, float>)
+                return prefs.SetFloat(entry.key, v);
+            else
+                return prefs.SetString(entry.key, v);
         },
         entry.value);
     EXPECT_TRUE(written) << entry.key;
@@ -79,11 +82,14 @@ TEST_F(PreferencesStoreTest, EveryFormSurvivesClosingAndReopening) {
     const auto entries = EveryForm();
     {
         auto store = OpenHealthy();
-        for (const auto& entry : entries) Write(store->Preferences(), entry);
-        for (const auto& entry : entries) ExpectStored(store->Preferences(), entry);
+        for (const auto& entry : entries)
+            Write(store->Preferences(), entry);
+        for (const auto& entry : entries)
+            ExpectStored(store->Preferences(), entry);
     }
     auto reopened = OpenHealthy();
-    for (const auto& entry : entries) ExpectStored(reopened->Preferences(), entry);
+    for (const auto& entry : entries)
+        ExpectStored(reopened->Preferences(), entry);
     EXPECT_TRUE(LogLines().empty());
 }
 
@@ -106,7 +112,8 @@ TEST_F(PreferencesStoreTest, AKeyReadAsAnotherTypeGivesTheDefaultAndAWarning) {
     EXPECT_EQ(prefs.GetFloat("keys", 2.0f), 2.0f);
     EXPECT_EQ(prefs.GetInt("keys", 0), 3);
     ASSERT_EQ(LogLines().size(), 2u);
-    EXPECT_NE(LogLines()[0].find("warning: storage: preference \"keys\""), std::string::npos) << LogLines()[0];
+    EXPECT_NE(LogLines()[0].find("warning: storage: preference \"keys\""), std::string::npos)
+        << LogLines()[0];
 
     // Writing another type replaces the value and its type.
     prefs.SetString("keys", "three");
@@ -117,11 +124,13 @@ TEST_F(PreferencesStoreTest, AKeyReadAsAnotherTypeGivesTheDefaultAndAWarning) {
 TEST_F(PreferencesStoreTest, KeysAreDataNeverSql) {
     using namespace std::string_literals;
     const std::vector<std::string> keys = {
-        "", "'", "\"", "key'); DROP TABLE preferences; --", "%", "_", "a\0b"s, "a", "Board 0 3 Type", " a", "a ",
+        "",   "'",  "\"", "key'); DROP TABLE preferences; --", "%", "_", "a\0b"s, "a", "Board 0 3 Type",
+        " a", "a ",
     };
     auto store = OpenHealthy();
     PreferencesStore& prefs = store->Preferences();
-    for (size_t i = 0; i < keys.size(); ++i) prefs.SetInt(keys[i], static_cast<int32_t>(i));
+    for (size_t i = 0; i < keys.size(); ++i)
+        prefs.SetInt(keys[i], static_cast<int32_t>(i));
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(prefs.GetInt(keys[i], -1), static_cast<int32_t>(i)) << "key \"" << keys[i] << "\"";
     // A wildcard or a prefix matches only itself.

@@ -10,11 +10,13 @@ namespace {
 class SaveStoreTest : public StoreFixture {};
 
 TEST_F(SaveStoreTest, IntsAndEnumsSurviveClosingAndReopening) {
-    const int32_t values[] = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    const int32_t values[] = {0, -1, std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max()};
     {
         auto store = OpenHealthy();
         SaveStore& save = store->Saves();
-        for (int32_t v : values) EXPECT_TRUE(save.SetInt("CardsMgr_CardsCount " + std::to_string(v), v));
+        for (int32_t v : values)
+            EXPECT_TRUE(save.SetInt("CardsMgr_CardsCount " + std::to_string(v), v));
         EXPECT_TRUE(save.SetEnum("Board 0 2 Type", StoredUnit::Cavalry));
         EXPECT_TRUE(save.SetInt("Board 0 2 Level", 3));
         EXPECT_TRUE(save.SetEnumValue("Board 1 0 Type", "LegacyKind", 42));
@@ -54,8 +56,8 @@ TEST_F(SaveStoreTest, LoadFailuresAreResultsNotExceptions) {
          "\"Board 0 0 Type\" holds a StoredUnit, not an integer"},
         {"int read as enum", save.GetEnumValue("UnitSpawnerTimesBought", "StoredUnit"), SaveError::WrongType,
          "\"UnitSpawnerTimesBought\" holds an integer, not a StoredUnit"},
-        {"enum read as another enum", save.GetEnumValue("Board 0 0 Type", "StoredColour"), SaveError::WrongType,
-         "\"Board 0 0 Type\" holds a StoredUnit, not a StoredColour"},
+        {"enum read as another enum", save.GetEnumValue("Board 0 0 Type", "StoredColour"),
+         SaveError::WrongType, "\"Board 0 0 Type\" holds a StoredUnit, not a StoredColour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

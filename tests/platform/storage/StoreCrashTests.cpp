@@ -32,13 +32,18 @@ struct Acknowledged {
 // A text longer than a database page, so each write spans overflow pages, that names its counter.
 std::string NoteFor(int64_t counter) {
     std::string note = "note " + std::to_string(counter) + " ";
-    while (note.size() < 6000) note += std::to_string(counter * 31 + static_cast<int64_t>(note.size()));
+    while (note.size() < 6000)
+        note += std::to_string(counter * 31 + static_cast<int64_t>(note.size()));
     return note;
 }
 
-StoredUnit UnitFor(int64_t counter) { return static_cast<StoredUnit>(counter % 2); }
+StoredUnit UnitFor(int64_t counter) {
+    return static_cast<StoredUnit>(counter % 2);
+}
 
-std::string BoardKey(int slot) { return "Board 0 " + std::to_string(slot) + " Level"; }
+std::string BoardKey(int slot) {
+    return "Board 0 " + std::to_string(slot) + " Level";
+}
 
 [[noreturn]] void WriteForever(const std::filesystem::path& file, int64_t first, Acknowledged& ack) {
     Log::SetEnabled(false);
@@ -49,7 +54,8 @@ std::string BoardKey(int slot) { return "Board 0 " + std::to_string(slot) + " Le
         if (!ok) ack.failedWrites.fetch_add(1);
         ack.value[slot].store(i);
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10); // if the parent is gone
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(10); // if the parent is gone
     for (int64_t i = first; std::chrono::steady_clock::now() < deadline; ++i) {
         const auto v = static_cast<int32_t>(i);
         done(MONEY, db.Preferences().SetInt("Money", v), i);
@@ -60,7 +66,8 @@ std::string BoardKey(int slot) { return "Board 0 " + std::to_string(slot) + " Le
         bool all = true;
         {
             auto batch = db.Batch();
-            for (int s = 0; s < BOARD_SLOTS; ++s) all = db.Saves().SetInt(BoardKey(s), v) && all;
+            for (int s = 0; s < BOARD_SLOTS; ++s)
+                all = db.Saves().SetInt(BoardKey(s), v) && all;
             all = batch.Commit() && all;
         }
         done(BOARD, all, i);
@@ -78,10 +85,12 @@ protected:
 };
 
 TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
-    void* shared = mmap(nullptr, sizeof(Acknowledged), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(Acknowledged), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto* ack = new (shared) Acknowledged{};
-    for (auto& v : ack->value) v.store(-1);
+    for (auto& v : ack->value)
+        v.store(-1);
 
     std::mt19937 random(20240131);
     // Mostly a few milliseconds of writing, sometimes a kill while the child is still opening the file.
@@ -124,10 +133,11 @@ TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
         // The fifteen board writes were one batch: all of them or none.
         read[BOARD] = saves.GetInt(BoardKey(0), -1);
         for (int s = 1; s < BOARD_SLOTS; ++s)
-            EXPECT_EQ(saves.GetInt(BoardKey(s), -1), read[BOARD]) << "board slot " << s << " after kill " << kill;
+            EXPECT_EQ(saves.GetInt(BoardKey(s), -1), read[BOARD])
+                << "board slot " << s << " after kill " << kill;
 
-        const char* names[SLOT_COUNT] = {"Money", "Progress", "Note", "UnitSpawnerTimesBought", "Board 0 0 Type",
-                                         "board"};
+        const char* names[SLOT_COUNT] = {"Money",          "Progress", "Note", "UnitSpawnerTimesBought",
+                                         "Board 0 0 Type", "board"};
         for (int slot = 0; slot < SLOT_COUNT; ++slot) {
             ExpectCommitted(names[slot], read[slot], ack->value[slot].load(), kill);
             next = std::max(next, std::max(read[slot], ack->value[slot].load()) + 1);

@@ -1,0 +1,120 @@
+// Latency of the stores' writes as the game makes them: one preference, one save-store value, and the
+// whole player board (15 slots, each a Type and a Level) in one batch or as single commits. Each write is
+// timed on its own, so the median and the 99th percentile show what a frame that saves would pay, WAL
+// checkpoints included.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "platform/core/EnumTable.h"
+#include "platform/storage/StoreDatabase.h"
+
+namespace {
+
+OSTREL_ENUM(BenchUnit, Infantry, Archer, Cavalry)
+
+constexpr int BOARD_SLOTS = 15;
+
+// A store in a fresh temporary folder, removed at the end of the benchmark.
+class TemporaryStore {
+public:
+    TemporaryStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) _folder = pattern;
+        _database = std::move(ostrel::StoreDatabase::OpenInFolder(_folder).database);
+    }
+    ~TemporaryStore() {
+        _database.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    ostrel::StoreDatabase* operator->() { return _database.get(); }
+    bool Ok() const { return _database != nullptr; }
+
+private:
+    std::filesystem::path _folder;
+    std::unique_ptr<ostrel::StoreDatabase> _database;
+};
+
+std::vector<std::string> BoardKeys(const char* field) {
+    std::vector<std::string> keys;
+    for (int slot = 0; slot < BOARD_SLOTS; ++slot)
+        keys.push_back("Board 0 " + std::to_string(slot) + " " + field);
+    return keys;
+}
+
+// Times `write` once per iteration and reports the median, the 99th percentile and the worst in µs.
+template <class Write> void TimeEach(benchmark::State& state, Write write) {
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    int64_t i = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        bool ok = write(i++);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!ok) state.SkipWithError("a write failed");
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<size_t>(q * micros.size()))];
+    };
+    state.counters["median_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+void BM_PreferencesWrite(benchmark::State& state) {
+    TemporaryStore store;
+    if (!store.Ok()) return state.SkipWithError("cannot open the store");
+    TimeEach(state, [&](int64_t i) { return store->Preferences().SetInt("Money", static_cast<int32_t>(i)); });
+}
+
+void BM_SaveStoreWrite(benchmark::State& state) {
+    TemporaryStore store;
+    if (!store.Ok()) return state.SkipWithError("cannot open the store");
+    TimeEach(state, [&](int64_t i) {
+        return store->Saves().SetInt("UnitSpawnerTimesBought", static_cast<int32_t>(i));
+    });
+}
+
+// The whole board as `Board.SaveBoard()` stores it: every slot's Type and Level.
+template <bool BATCHED> void BM_BoardSave(benchmark::State& state) {
+    TemporaryStore store;
+    if (!store.Ok()) return state.SkipWithError("cannot open the store");
+    const auto types = BoardKeys("Type");
+    const auto levels = BoardKeys("Level");
+    TimeEach(state, [&](int64_t i) {
+        ostrel::SaveStore& saves = store->Saves();
+        auto write = [&] {
+            bool ok = true;
+            for (int slot = 0; slot < BOARD_SLOTS; ++slot) {
+                ok = saves.SetEnum(types[slot], static_cast<BenchUnit>((i + slot) % 3)) && ok;
+                ok = saves.SetInt(levels[slot], static_cast<int32_t>(i % 9)) && ok;
+            }
+            return ok;
+        };
+        if (!BATCHED) return write();
+        auto batch = store->Batch();
+        bool ok = write();
+        return batch.Commit() && ok;
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_PreferencesWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStoreWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardSave<true>)->Name("BM_BoardSave15Batched")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardSave<false>)
+    ->Name("BM_BoardSave15Unbatched")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,144 @@
+#include "platform/storage/StoreDatabase.h"
+
+#include <chrono>
+
+#include <sqlite3.h>
+
+#include "platform/core/Log.h"
+#include "platform/storage/SqlStatement.h"
+#include "platform/storage/StoreQuarantine.h"
+#include "platform/storage/StoreSchema.h"
+
+namespace ostrel {
+
+namespace {
+struct Attempt {
+    std::unique_ptr<sqlite3, void (*)(sqlite3*)> db{nullptr, [](sqlite3* d) { sqlite3_close_v2(d); }};
+    StoreSchema::Check check;
+};
+
+// Opens and inspects without changing a byte of the file: no journal-mode switch yet, and no checkpoint
+// on close, so a file found damaged is set aside exactly as it was (its WAL included).
+Attempt OpenAndInspect(const std::filesystem::path& file, int busyTimeoutMs) {
+    Attempt attempt;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    attempt.db.reset(raw);
+    if (rc != SQLITE_OK) {
+        attempt.check = {StoreSchema::State::Unreadable,
+                         std::string("could not be opened: ") +
+                             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))};
+        return attempt;
+    }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    sqlite3_extended_result_codes(raw, 1);
+    attempt.check = StoreSchema::Inspect(raw);
+    if (attempt.check.state != StoreSchema::State::Damaged && sqlite3_db_readonly(raw, "main") == 1)
+        attempt.check = {StoreSchema::State::Unreadable, "can only be opened read-only"};
+    return attempt;
+}
+
+// Turns on the journal that makes every commit atomic against a kill, then creates the tables if needed.
+bool Prepare(sqlite3* db, bool create, std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    // Without shared memory (some network file systems) SQLite keeps its rollback journal, which is still
+    // atomic; only the write speed suffers, so this is worth a warning, not a refusal.
+    if (mode != "wal") Log::Warning("storage: WAL journal unavailable (journal mode \"" + mode + "\")");
+    if (SqlStatement::Execute(db, "PRAGMA synchronous = NORMAL") != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    if (create && !StoreSchema::Create(db, error)) return false;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return true;
+}
+} // namespace
+
+void StoreDatabase::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+StoreDatabase::StoreDatabase(std::filesystem::path file, Connection connection)
+    : _file(std::move(file)), _connection(std::move(connection)),
+      _preferences(std::make_unique<PreferencesStore>(_connection.get())),
+      _saves(std::make_unique<SaveStore>(_connection.get())) {}
+
+StoreDatabase::~StoreDatabase() {
+    while (_batchDepth > 0)
+        EndBatch();
+}
+
+StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file, const Options& options) {
+    OpenResult result;
+    Attempt attempt = OpenAndInspect(file, options.busyTimeoutMs);
+    if (attempt.check.state == StoreSchema::State::Damaged) {
+        std::string reason = attempt.check.reason;
+        attempt.db.reset();
+        StoreQuarantine::Result moved = StoreQuarantine::MoveAside(file, std::chrono::system_clock::now());
+        if (!moved.Ok()) {
+            result.error = "store " + file.string() + " " + reason + " and could not be set aside (" +
+                           moved.error + "); it was left untouched";
+            Log::Error("storage: " + result.error);
+            return result;
+        }
+        result.keptAs = moved.keptAs;
+        result.playerMessage =
+            "Your saved progress could not be read, so a new save was started. The old save "
+            "was kept as " +
+            moved.keptAs.string() + ".";
+        Log::Error("storage: " + file.string() + " " + reason + "; kept it as " + moved.keptAs.string() +
+                   " and started a fresh store");
+        attempt = OpenAndInspect(file, options.busyTimeoutMs);
+    }
+
+    const StoreSchema::State state = attempt.check.state;
+    if (state != StoreSchema::State::Empty && state != StoreSchema::State::Current) {
+        result.error = "store " + file.string() + " " + attempt.check.reason;
+        Log::Error("storage: " + result.error);
+        return result;
+    }
+    std::string error;
+    if (!Prepare(attempt.db.get(), state == StoreSchema::State::Empty, error)) {
+        result.error = "store " + file.string() + " could not be set up: " + error;
+        Log::Error("storage: " + result.error);
+        return result;
+    }
+    result.database.reset(new StoreDatabase(file, Connection(attempt.db.release())));
+    return result;
+}
+
+// ---- batches
+
+void StoreDatabase::BeginBatch() {
+    if (_batchDepth++ > 0) return;
+    // IMMEDIATE takes the write lock now, so a busy file fails here and not half-way through the batch.
+    _transactionBegun = SqlStatement::Execute(_connection.get(), "BEGIN IMMEDIATE") == SQLITE_OK;
+    if (!_transactionBegun)
+        Log::Error(std::string("storage: cannot begin a batch, writing one by one: ") +
+                   sqlite3_errmsg(_connection.get()));
+}
+
+bool StoreDatabase::EndBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0) return true;
+    if (!_transactionBegun) return true;
+    _transactionBegun = false;
+    sqlite3* db = _connection.get();
+    // SQLite rolls a transaction back by itself after some errors (disk full, I/O); the failing write was
+    // logged then, but the writes before it are gone too, and the caller must hear of it.
+    if (sqlite3_get_autocommit(db)) {
+        Log::Error("storage: a batch was rolled back after a failed write; its earlier writes are lost");
+        return false;
+    }
+    if (SqlStatement::Execute(db, "COMMIT") == SQLITE_OK) return true;
+    Log::Error(std::string("storage: cannot commit a batch, its writes are lost: ") + sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db)) SqlStatement::Execute(db, "ROLLBACK");
+    return false;
+}
+
+} // namespace ostrel
