@@ -27,6 +27,7 @@ enum Slot { MONEY, PROGRESS, NOTE, TIMES_BOUGHT, UNIT_TYPE, BOARD, SLOT_COUNT };
 struct Acknowledged {
     std::atomic<int64_t> value[SLOT_COUNT];
     std::atomic<int> failedWrites;
+    std::atomic<bool> opened; ///< the round's writer has its store open
 };
 
 // A text longer than a database page, so each write spans overflow pages, that names its counter.
@@ -50,6 +51,7 @@ std::string BoardKey(int slot) {
     StoreDatabase::OpenResult opened = StoreDatabase::Open(file);
     if (!opened.Ok()) _exit(2);
     StoreDatabase& db = *opened.database;
+    ack.opened.store(true);
     auto done = [&](Slot slot, bool ok, int64_t i) {
         if (!ok) ack.failedWrites.fetch_add(1);
         ack.value[slot].store(i);
@@ -77,10 +79,13 @@ std::string BoardKey(int slot) {
 
 class StoreCrashTest : public StoreFixture {
 protected:
-    // Checks one slot's value read back (-1 when missing): the acknowledged value or the one after it.
-    static void ExpectCommitted(const char* what, int64_t read, int64_t acknowledged, int kill) {
-        EXPECT_TRUE(read == acknowledged || read == acknowledged + 1)
-            << what << " after kill " << kill << ": read " << read << ", last committed " << acknowledged;
+    // Checks one slot's value read back (-1 when missing): the last acknowledged one, or the one being
+    // written when the kill came (`inFlight`).
+    static void ExpectCommitted(const char* what, int64_t read, int64_t acknowledged, int64_t inFlight,
+                                int kill) {
+        EXPECT_TRUE(read == acknowledged || read == inFlight)
+            << what << " after kill " << kill << ": read " << read << ", last committed " << acknowledged
+            << ", in flight " << inFlight;
     }
 };
 
@@ -89,19 +94,35 @@ TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
         mmap(nullptr, sizeof(Acknowledged), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto* ack = new (shared) Acknowledged{};
-    for (auto& v : ack->value)
-        v.store(-1);
 
     std::mt19937 random(20240131);
-    // Mostly a few milliseconds of writing, sometimes a kill while the child is still opening the file.
+    // Mostly up to six milliseconds of writing; every tenth kill comes while the child may still be opening
+    // the file (and recovering the previous child's WAL).
     std::uniform_int_distribution<int> delayMicros(0, 6000);
+    const char* names[SLOT_COUNT] = {"Money",          "Progress", "Note", "UnitSpawnerTimesBought",
+                                     "Board 0 0 Type", "board"};
+    int64_t committed[SLOT_COUNT] = {-1, -1, -1, -1, -1, -1}; // -1: never written
     int64_t next = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        const int delay = kill % 10 == 0 ? delayMicros(random) / 20 : delayMicros(random);
+        const bool duringOpen = kill % 10 == 0;
+        const int delay = duringOpen ? delayMicros(random) / 20 : delayMicros(random);
+        // This round's writer starts at `first`; in each slot the value in flight at the kill is the one
+        // after its last acknowledged write, or `first` when it acknowledged none there.
+        const int64_t first = next;
+        for (int slot = 0; slot < SLOT_COUNT; ++slot)
+            ack->value[slot].store(committed[slot]);
+        auto inFlight = [&](int slot) { return std::max(ack->value[slot].load() + 1, first); };
+
+        ack->opened.store(false);
         std::fflush(nullptr);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever(File(), next, *ack);
+        if (child == 0) WriteForever(File(), first, *ack);
+        // Counting the delay from the moment the store is open keeps the kills among the writes even on a
+        // busy machine, where starting the child can take longer than the delay itself.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!duringOpen && !ack->opened.load() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -126,9 +147,9 @@ TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
         if (saves.KeyExists("Board 0 0 Type")) {
             SaveResult<StoredUnit> unit = saves.GetEnum<StoredUnit>("Board 0 0 Type");
             ASSERT_TRUE(unit) << unit.Message();
-            const int64_t a = ack->value[UNIT_TYPE].load();
-            EXPECT_TRUE(*unit == UnitFor(a) || *unit == UnitFor(a + 1)) << "unit type after kill " << kill;
-            read[UNIT_TYPE] = *unit == UnitFor(a) ? a : a + 1;
+            const int64_t last = ack->value[UNIT_TYPE].load();
+            read[UNIT_TYPE] = last >= 0 && *unit == UnitFor(last) ? last : inFlight(UNIT_TYPE);
+            EXPECT_EQ(*unit, UnitFor(read[UNIT_TYPE])) << "unit type after kill " << kill;
         }
         // The fifteen board writes were one batch: all of them or none.
         read[BOARD] = saves.GetInt(BoardKey(0), -1);
@@ -136,11 +157,10 @@ TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
             EXPECT_EQ(saves.GetInt(BoardKey(s), -1), read[BOARD])
                 << "board slot " << s << " after kill " << kill;
 
-        const char* names[SLOT_COUNT] = {"Money",          "Progress", "Note", "UnitSpawnerTimesBought",
-                                         "Board 0 0 Type", "board"};
         for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-            ExpectCommitted(names[slot], read[slot], ack->value[slot].load(), kill);
-            next = std::max(next, std::max(read[slot], ack->value[slot].load()) + 1);
+            ExpectCommitted(names[slot], read[slot], ack->value[slot].load(), inFlight(slot), kill);
+            committed[slot] = read[slot];
+            next = std::max(next, inFlight(slot) + 1);
         }
         if (HasFailure()) break;
     }
