@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ostrel {
+
+class StoreDatabase;
+class SaveStore;
+
+/// The game's door to the device stores opened at start-up: the preferences (integers, floats and
+/// texts by key) and the typed save store. Until a store is bound, reads give their defaults and
+/// writes are dropped, each with one error line.
+class PlayerPrefs {
+public:
+    /// Binds the open store database (null unbinds); the caller keeps it alive while bound.
+    static void Bind(StoreDatabase* database);
+    static bool IsBound() { return s_database != nullptr; }
+
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static bool SetInt(std::string_view key, int32_t value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static bool SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    /// The text under `key`, or "" when there is none.
+    static std::string GetString(std::string_view key);
+    static bool SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    /// Removes every preference (the typed save store is left alone).
+    static bool DeleteAll();
+
+    /// The typed save store, or null while no store is bound.
+    static SaveStore* Saves();
+
+private:
+    static bool Ready(const char* what);
+    static inline StoreDatabase* s_database = nullptr;
+};
+
+} // namespace ostrel
