@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Field.h"
+
+namespace ostrel {
+
+/// A number of particles emitted at once, at a time within each pass of a particle system.
+struct ParticleBurst {
+    float time = 0;     ///< seconds into the pass ("time")
+    int32_t count = 10; ///< particles emitted ("count")
+
+    void Fields(FieldVisitor& v) {
+        v("time", time);
+        v("count", count);
+    }
+};
+
+} // namespace ostrel
