@@ -39,8 +39,11 @@ void ResourceStore::Clear() {
 }
 
 Object* ResourceStore::Find(const std::string& path) const {
-    auto it = _byPath.find(path);
-    return it == _byPath.end() ? nullptr : it->second;
+    for (const char* root : {"", "templates/", "assets/"}) {
+        auto it = _byPath.find(root + path);
+        if (it != _byPath.end()) return it->second;
+    }
+    return nullptr;
 }
 
 std::string ResourceStore::PathOf(const Object* object) const {

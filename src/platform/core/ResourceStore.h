@@ -27,14 +27,16 @@ public:
     /// Drops every template and asset.
     void Clear();
 
-    /// The template root or asset at `path`, or null.
+    /// The template root or asset at `path`, or null. A path is tried as given, then under
+    /// "templates/" and then under "assets/", so "GamePoolPrefabs/Coin" finds a template there.
     Object* Find(const std::string& path) const;
     /// The path an object was loaded under, or empty.
     std::string PathOf(const Object* object) const;
 
     /// The T at `path`: the asset, the template's root object, or the first T on the template's root.
     template <class T> T* Load(const std::string& path) const { return As<T>(Find(path)); }
-    /// Every T under `folder` (paths starting with "folder/"), in path order.
+    /// Every T under `folder` (paths starting with "folder/"; tried as given, then under "templates/"
+    /// and "assets/"), in path order.
     template <class T> std::vector<T*> LoadAll(const std::string& folder) const;
     /// Every loaded T, in path order.
     template <class T> std::vector<T*> FindAll() const { return LoadAll<T>(""); }
@@ -63,10 +65,16 @@ T* ResourceStore::As(Object* o) {
 template <class T>
 std::vector<T*> ResourceStore::LoadAll(const std::string& folder) const {
     std::vector<T*> found;
-    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    for (auto it = _byPath.lower_bound(prefix); it != _byPath.end(); ++it) {
-        if (it->first.compare(0, prefix.size(), prefix) != 0) break;
-        if (T* t = As<T>(it->second)) found.push_back(t);
+    std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const char* root : {"", "templates/", "assets/"}) {
+        if (!base.empty() || *root == 0) {
+            std::string prefix = root + base;
+            for (auto it = _byPath.lower_bound(prefix); it != _byPath.end(); ++it) {
+                if (it->first.compare(0, prefix.size(), prefix) != 0) break;
+                if (T* t = As<T>(it->second)) found.push_back(t);
+            }
+        }
+        if (!found.empty() || base.empty()) break;
     }
     return found;
 }
