@@ -14,7 +14,9 @@ using navtest::Field;
 
 constexpr float STEP = 1.0f / 60.0f;
 
-float GroundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 class NavCrowdTest : public ::testing::Test {
 protected:
@@ -26,7 +28,8 @@ protected:
     }
     void SetUp() override { Build(Field::Flat); }
     void Step(float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / STEP)); i < n; ++i) crowd->Update(STEP);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / STEP)); i < n; ++i)
+            crowd->Update(STEP);
     }
 
     std::unique_ptr<NavMesh> mesh;
@@ -177,6 +180,38 @@ TEST_F(NavCrowdTest, FrozenAgentThatIsStoppedAndReleasedStillStandsUntilItsSpeed
     EXPECT_EQ(crowd->Position(agent), placed);
 }
 
+struct StandCase {
+    const char* name;
+    bool stopped;
+    float speed;
+};
+
+TEST_F(NavCrowdTest, StandingAgentHoldsItsGroundAndWalkersGoRoundIt) {
+    const StandCase cases[] = {{"stopped", true, 3.0f}, {"frozen", false, 0.0f}, {"arrived", false, 3.0f}};
+    for (const StandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(Field::Flat);
+        const NavAgentId stander = crowd->AddAgent({0.0f, 0.0f, 0.0f});
+        crowd->SetDestination(stander, {0.0f, 0.0f, 0.02f});
+        crowd->SetStopped(stander, c.stopped);
+        crowd->SetSpeed(stander, c.speed);
+        crowd->Update(STEP);
+        const glm::vec3 held = crowd->Position(stander);
+        // A walker aimed straight through it, slightly off-centre so that it has a side to pass on.
+        const glm::vec3 goal{0.0f, 0.0f, 5.0f};
+        const NavAgentId walker = crowd->AddAgent({0.05f, 0.0f, -5.0f});
+        crowd->SetDestination(walker, goal);
+        float closest = 10.0f;
+        for (int i = 0; i < 60 * 6; ++i) {
+            crowd->Update(STEP);
+            closest = std::min(closest, GroundDistance(crowd->Position(walker), crowd->Position(stander)));
+        }
+        EXPECT_LT(GroundDistance(crowd->Position(stander), held), 1e-3f);
+        EXPECT_GE(closest, 2.0f * NavAgentParams{}.radius - 0.05f);
+        EXPECT_LE(GroundDistance(crowd->Position(walker), goal), 0.05f);
+    }
+}
+
 // --- Ids and refusals ---------------------------------------------------------------------------------
 
 TEST_F(NavCrowdTest, CallsOnUnknownOrRemovedAgentsAreHarmless) {
@@ -281,54 +316,63 @@ TEST_F(NavCrowdTest, AgentWalksAroundHolesAndWalls) {
 
 // --- Crowds -------------------------------------------------------------------------------------------
 
-// Two blocks of agents walk into each other and press on to the opposite side.
-void MarchArmies(NavCrowd& crowd, std::vector<NavAgentId>& agents, int perSide, float seconds) {
+// Two armies close in the way units fight: twice a second each agent picks its nearest enemy, stands
+// (stopped) once within 1.5 m of it, and otherwise walks to where that enemy is.
+std::vector<NavAgentId> Battle(NavCrowd& crowd, int perSide, float seconds) {
+    std::vector<NavAgentId> agents;
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < perSide; ++i) {
-            const float x = -3.0f + 0.7f * static_cast<float>(i % 9);
-            const float z = (side == 0 ? -1.0f : 1.0f) * (4.0f + 0.7f * static_cast<float>(i / 9));
+            const float x = -4.5f + 0.65f * static_cast<float>(i % 15);
+            const float z = (side == 0 ? -1.0f : 1.0f) * (3.0f + 0.65f * static_cast<float>(i / 15));
             NavAgentParams params;
-            params.stoppingDistance = 0.5f;
+            params.stoppingDistance = 1.0f;
             agents.push_back(crowd.AddAgent({x, 0.0f, z}, params));
         }
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-        // Every agent is re-aimed twice a second, at the enemy block's far side.
-        if (frame % 30 == 0)
-            for (size_t i = 0; i < agents.size(); ++i) {
-                const bool south = static_cast<int>(i) < perSide;
-                crowd.SetDestination(agents[i], {crowd.Position(agents[i]).x, 0.0f, south ? 12.0f : -12.0f});
-            }
+        for (int i = frame % 30; i < static_cast<int>(agents.size()); i += 30) {
+            const glm::vec3 self = crowd.Position(agents[i]);
+            const int enemies = i < perSide ? perSide : 0;
+            glm::vec3 nearest = crowd.Position(agents[enemies]);
+            for (int j = enemies; j < enemies + perSide; ++j)
+                if (GroundDistance(self, crowd.Position(agents[j])) < GroundDistance(self, nearest))
+                    nearest = crowd.Position(agents[j]);
+            const bool inRange = GroundDistance(self, nearest) < 1.5f;
+            if (!inRange) crowd.SetDestination(agents[i], nearest);
+            crowd.SetStopped(agents[i], inRange);
+        }
         crowd.Update(STEP);
     }
+    return agents;
 }
 
-TEST_F(NavCrowdTest, AgentsInACrowdKeepApart) {
-    std::vector<NavAgentId> agents;
-    MarchArmies(*crowd, agents, 45, 3.0f);
-    // Mid-clash: count pairs whose bodies overlap by more than a third of a radius.
+TEST_F(NavCrowdTest, AgentsInAMeleeKeepTheirBodiesApart) {
+    // The units behind a stopped front line press on towards their enemies; they must flow round it,
+    // not into it.
+    const std::vector<NavAgentId> agents = Battle(*crowd, 100, 6.0f);
     const float radius = NavAgentParams{}.radius;
     int deepOverlaps = 0;
     float worst = 0.0f;
     for (size_t i = 0; i < agents.size(); ++i)
         for (size_t j = i + 1; j < agents.size(); ++j) {
-            const float overlap = 2.0f * radius - GroundDistance(crowd->Position(agents[i]), crowd->Position(agents[j]));
+            const float overlap =
+                2.0f * radius - GroundDistance(crowd->Position(agents[i]), crowd->Position(agents[j]));
             worst = std::max(worst, overlap);
             if (overlap > radius / 3.0f) ++deepOverlaps;
         }
     EXPECT_LE(deepOverlaps, static_cast<int>(agents.size()) / 20) << "worst overlap " << worst;
-    EXPECT_LT(worst, radius);
+    EXPECT_LT(worst, radius * 0.75f);
 }
 
 TEST_F(NavCrowdTest, SameInputsGiveTheSamePositions) {
     std::vector<glm::vec3> runs[2];
     for (auto& positions : runs) {
         Build(Field::Wall);
-        std::vector<NavAgentId> agents;
-        MarchArmies(*crowd, agents, 40, 4.0f);
-        for (NavAgentId id : agents) positions.push_back(crowd->Position(id));
+        for (NavAgentId id : Battle(*crowd, 60, 5.0f))
+            positions.push_back(crowd->Position(id));
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());
-    for (size_t i = 0; i < runs[0].size(); ++i) EXPECT_EQ(runs[0][i], runs[1][i]) << "agent " << i;
+    for (size_t i = 0; i < runs[0].size(); ++i)
+        EXPECT_EQ(runs[0][i], runs[1][i]) << "agent " << i;
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TEST(NavMeshBuilder, BadInputFailsWithAReason) {
     NavMeshGeometry fewAreas = navtest::FieldGeometry(Field::Flat);
     fewAreas.areas.pop_back();
     NavMeshGeometry upsideDown = navtest::FieldGeometry(Field::Flat);
-    for (size_t i = 0; i < upsideDown.indices.size(); i += 3) std::swap(upsideDown.indices[i], upsideDown.indices[i + 1]);
+    for (size_t i = 0; i < upsideDown.indices.size(); i += 3)
+        std::swap(upsideDown.indices[i], upsideDown.indices[i + 1]);
     NavMeshGeometry wall;
     wall.AddBox({0.0f, 1.0f, 0.0f}, {6.0f, 2.0f, 0.1f});
     NavMeshBuildSettings zeroCell;

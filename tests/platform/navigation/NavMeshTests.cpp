@@ -79,12 +79,9 @@ TEST(NavMesh, IsOnMeshAllowsOneClimbStepAboveOrBelow) {
     auto mesh = navtest::BuildField(Field::Hole);
     ASSERT_NE(mesh, nullptr);
     const OnMeshCase cases[] = {
-        {"on the ground", {3.0f, 0.0f, 5.0f}, true},
-        {"a step above", {3.0f, 0.3f, 5.0f}, true},
-        {"a step below", {3.0f, -0.3f, 5.0f}, true},
-        {"a metre above", {3.0f, 1.0f, 5.0f}, false},
-        {"in the pit", {0.0f, 0.0f, 0.0f}, false},
-        {"outside the field", {10.0f, 0.0f, 0.0f}, false},
+        {"on the ground", {3.0f, 0.0f, 5.0f}, true}, {"a step above", {3.0f, 0.3f, 5.0f}, true},
+        {"a step below", {3.0f, -0.3f, 5.0f}, true}, {"a metre above", {3.0f, 1.0f, 5.0f}, false},
+        {"in the pit", {0.0f, 0.0f, 0.0f}, false},   {"outside the field", {10.0f, 0.0f, 0.0f}, false},
     };
     for (const OnMeshCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+class dtCrowd;
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace ostrel {
+
+/// The second overlap pass of a `NavCrowd` step. Detour shoves every agent it separates, so an attacker
+/// would slide about under the units pressing behind it; this pass resolves overlaps again with standing
+/// agents immovable: walkers are pushed out of them, standing agents only make room for each other, and
+/// walkers share the push among themselves.
+class NavHoldGround {
+public:
+    /// Prepares for a crowd of `maxAgents` on `mesh`; `Valid()` tells whether that worked.
+    NavHoldGround(const dtNavMesh* mesh, int maxAgents);
+    ~NavHoldGround();
+    NavHoldGround(const NavHoldGround&) = delete;
+    NavHoldGround& operator=(const NavHoldGround&) = delete;
+
+    /// True when the pass could be set up.
+    bool Valid() const { return _query != nullptr; }
+    /// Remembers where the agents flagged in `standing` (one flag per crowd slot) stand before the step.
+    void Before(dtCrowd& crowd, const std::vector<char>& standing);
+    /// Puts the standing agents back and resolves overlaps after the step, keeping everyone on the mesh.
+    void After(dtCrowd& crowd, const std::vector<char>& standing);
+
+private:
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* query) const;
+    };
+
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> _query;
+    std::vector<glm::vec3> _positions;
+    std::vector<glm::vec3> _pushes;
+};
+
+} // namespace ostrel

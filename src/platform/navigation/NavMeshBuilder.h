@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshBuildSettings.h"
+#include "platform/navigation/NavMeshGeometry.h"
+
+namespace ostrel {
+
+/// Outcome of a navmesh build: a mesh, or the reason there is none.
+struct NavMeshBuildResult {
+    /// The built mesh; null when the build failed.
+    std::unique_ptr<NavMesh> navMesh;
+    /// What went wrong, one line; empty on success.
+    std::string error;
+
+    /// True when a mesh was built.
+    bool Ok() const { return navMesh != nullptr; }
+};
+
+/// Builds a single-tile Detour navmesh from triangle soup with Recast (voxelise, erode by the agent radius,
+/// watershed regions, polygons with height detail). Never throws; every failure comes back as text.
+class NavMeshBuilder {
+public:
+    /// Builds the walkable surface of `geometry`; a build that yields no walkable polygon fails.
+    static NavMeshBuildResult Build(const NavMeshGeometry& geometry,
+                                    const NavMeshBuildSettings& settings = {});
+};
+
+} // namespace ostrel
