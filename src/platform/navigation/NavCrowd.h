@@ -21,6 +21,7 @@ struct NavAgentId {
 
     /// False for the empty id that a refused `AddAgent` returns.
     explicit operator bool() const { return value != 0; }
+    /// Ids are equal when they name the same agent.
     bool operator==(const NavAgentId&) const = default;
 };
 

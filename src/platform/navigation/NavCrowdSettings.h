@@ -7,9 +7,11 @@ enum class NavAvoidance {
     /// Agents push apart (separation plus overlap resolution) but do not steer around each other: the
     /// cheapest, and right for armies that mean to walk into each other.
     Separation,
-    /// Separation plus Detour's velocity-sampling avoidance, at rising quality and cost.
+    /// Separation plus Detour's velocity-sampling avoidance on a coarse sample grid.
     AvoidanceLow,
+    /// Velocity sampling refined one level deeper.
     AvoidanceMedium,
+    /// Velocity sampling on the finest grid: the smoothest and the dearest.
     AvoidanceHigh,
 };
 
