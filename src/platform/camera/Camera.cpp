@@ -1,0 +1,140 @@
+#include "platform/camera/Camera.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera/CameraDirector.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Screen.h"
+
+namespace ostrel {
+
+namespace {
+// Keeps a perspective division finite for points in the camera's own plane.
+float SafeDepth(float z) {
+    constexpr float kTiny = 1e-6f;
+    if (std::abs(z) >= kTiny) return z;
+    return z < 0 ? -kTiny : kTiny;
+}
+} // namespace
+
+void Camera::Fields(FieldVisitor& v) {
+    v("orthographic", orthographic);
+    v("fieldOfView", fieldOfView);
+    v("orthographicSize", orthographicSize);
+    v("nearClipPlane", nearClipPlane);
+    v("farClipPlane", farClipPlane);
+    v("depth", depth);
+    v("backgroundColor", backgroundColor);
+    v("virtualCameraBlend", virtualCameraBlend);
+}
+
+void Camera::OnEnable() {
+    CameraDirector::Get().AddCamera(this);
+}
+
+void Camera::OnDisable() {
+    if (CameraDirector* director = CameraDirector::Find()) director->RemoveCamera(this);
+}
+
+void Camera::LateUpdate() {
+    if (main() == this) CameraDirector::Get().Drive(*this);
+}
+
+Camera* Camera::main() {
+    CameraDirector* director = CameraDirector::Find();
+    return director ? director->Main() : nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    CameraDirector* director = CameraDirector::Find();
+    return director ? director->cameras() : std::vector<Camera*>{};
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
+// --- Conversions ------------------------------------------------------------------------------------
+
+glm::vec3 Camera::WorldToView(const glm::vec3& world) const {
+    const Transform* t = transform();
+    return glm::inverse(t->rotation()) * (world - t->position());
+}
+
+glm::vec3 Camera::ViewToWorld(const glm::vec3& view) const {
+    const Transform* t = transform();
+    return t->position() + t->rotation() * view;
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    glm::vec3 view = WorldToView(world);
+    // Half the visible height and width at the point's depth.
+    float halfHeight =
+        orthographic ? orthographicSize : SafeDepth(view.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfWidth = halfHeight * aspect();
+    return {0.5f + 0.5f * view.x / halfWidth, 0.5f + 0.5f * view.y / halfHeight, view.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+    float halfHeight =
+        orthographic ? orthographicSize : viewport.z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfWidth = halfHeight * aspect();
+    return ViewToWorld({(viewport.x * 2 - 1) * halfWidth, (viewport.y * 2 - 1) * halfHeight, viewport.z});
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
+}
+
+glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
+            viewport.z};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    glm::vec3 viewport = ScreenToViewportPoint({screen.x, screen.y, 0});
+    return ViewportPointToRay({viewport.x, viewport.y});
+}
+
+Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
+    glm::vec3 origin = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    if (orthographic) return Ray(origin, transform()->forward());
+    // Every perspective ray comes from the eye; a point one unit ahead gives its direction even when
+    // the near plane sits at the eye.
+    glm::vec3 ahead = ViewportToWorldPoint({viewport.x, viewport.y, 1});
+    return Ray(origin, ahead - transform()->position());
+}
+
+// --- For the renderer -------------------------------------------------------------------------------
+
+glm::mat4 Camera::viewMatrix() const {
+    const Transform* t = transform();
+    return glm::mat4_cast(glm::inverse(t->rotation())) * glm::translate(glm::mat4(1), -t->position());
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    float a = aspect();
+    if (orthographic)
+        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                               orthographicSize, nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+} // namespace ostrel
