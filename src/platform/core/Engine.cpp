@@ -83,9 +83,20 @@ void Engine::RunPhase(FramePhase phase) {
     for (size_t i = 0; i < list.size(); ++i) list[i].fn();
 }
 
-void Engine::Frame(double unscaledDelta) {
+void Engine::Frame(double unscaledDelta) { RunFrame(unscaledDelta, unscaledDelta * Time::timeScale()); }
+
+void Engine::FixedStepFrame() {
+    double scale = Time::timeScale();
+    if (scale > 0)
+        RunFrame(Time::kFixedStep / scale, Time::kFixedStep);
+    else
+        RunFrame(Time::kFixedStep, 0);
+}
+
+void Engine::RunFrame(double unscaledDelta, double delta) {
     RunPhase(FramePhase::Input);
-    Time::Advance(unscaledDelta);
+    Time::Advance(unscaledDelta, delta);
+    _frameDelta = delta;
     if (!_pendingScene.empty()) {
         std::string name = std::move(_pendingScene);
         _pendingScene.clear();
@@ -140,8 +151,8 @@ void Engine::RunList(std::vector<Component*>& list, std::vector<Component*>& fre
 }
 
 void Engine::RunFixedUpdates() {
-    _fixedAccumulator += Time::deltaTime();
-    constexpr double step = Time::fixedDeltaTime();
+    _fixedAccumulator += _frameDelta;
+    constexpr double step = Time::kFixedStep;
     int steps = 0;
     // A long frame catches up a few steps at most, so one slow frame cannot snowball.
     while (_fixedAccumulator >= step - 1e-9 && steps < 5) {

@@ -44,6 +44,9 @@ public:
     // --- Frames --------------------------------------------------------------------------------------
     /// Runs one frame whose real duration is `unscaledDelta` seconds (scaled by Time::timeScale()).
     void Frame(double unscaledDelta);
+    /// Runs one frame that advances game time by exactly one fixed step (none while the time scale
+    /// is 0), as the headless engine does whatever the time scale.
+    void FixedStepFrame();
     /// Adds work to a phase of every frame; returns an id for RemovePhaseHandler.
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     void RemovePhaseHandler(int id);
@@ -94,6 +97,7 @@ public:
     bool InDestructionPass() const { return _inDestructionPass; }
 
 private:
+    void RunFrame(double unscaledDelta, double delta);
     void Register(Component* c);
     void RunStarts();
     void RunFixedUpdates();
@@ -118,6 +122,7 @@ private:
     std::vector<Component*> _tornDownComponents;   // components destroyed on their own
     bool _inDestructionPass = false;
     double _fixedAccumulator = 0;
+    double _frameDelta = 0;
 
     struct PhaseHandler {
         int id;

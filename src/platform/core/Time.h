@@ -23,7 +23,8 @@ public:
     /// Real seconds since start-up (the headless engine counts its frames' real durations).
     static double realtimeSinceStartup() { return s_realtime; }
     /// The fixed step of the headless engine and of fixed updates.
-    static constexpr float fixedDeltaTime() { return 1.0f / 60.0f; }
+    static constexpr float fixedDeltaTime() { return static_cast<float>(kFixedStep); }
+    static constexpr double kFixedStep = 1.0 / 60.0;
 
 private:
     friend class Engine;
@@ -34,12 +35,18 @@ private:
         s_timeScale = 1;
         s_frameCount = 0;
         s_realtime = 0;
+        s_fixedSteps = 0;
+        s_otherTime = 0;
     }
-    static void Advance(double unscaledDelta) {
+    static void Advance(double unscaledDelta, double delta) {
         s_unscaledDeltaTime = static_cast<float>(unscaledDelta);
-        double delta = unscaledDelta * s_timeScale;
         s_deltaTime = static_cast<float>(delta);
-        s_time += delta;
+        // Whole fixed steps are counted, not summed, so that n steps of 1/60 s read exactly n/60 s.
+        if (delta == kFixedStep)
+            ++s_fixedSteps;
+        else
+            s_otherTime += delta;
+        s_time = static_cast<double>(s_fixedSteps) / 60.0 + s_otherTime;
         s_realtime += unscaledDelta;
         ++s_frameCount;
     }
@@ -49,6 +56,8 @@ private:
     static inline float s_timeScale = 1;
     static inline long long s_frameCount = 0;
     static inline double s_realtime = 0;
+    static inline long long s_fixedSteps = 0;
+    static inline double s_otherTime = 0;
 };
 
 } // namespace ostrel

@@ -6,12 +6,7 @@
 
 namespace ostrel {
 
-void HeadlessRunner::Step() {
-    // The real step is chosen so that the scaled step is exactly one fixed step.
-    double scale = Time::timeScale();
-    double real = scale > 0 ? Time::fixedDeltaTime() / scale : Time::fixedDeltaTime();
-    _engine.Frame(real);
-}
+void HeadlessRunner::Step() { _engine.FixedStepFrame(); }
 
 void HeadlessRunner::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Step();
@@ -19,7 +14,7 @@ void HeadlessRunner::StepFrames(int frames) {
 
 int HeadlessRunner::StepSeconds(double seconds) {
     if (seconds <= 0 || Time::timeScale() <= 0) return 0;
-    int frames = static_cast<int>(std::ceil(seconds / Time::fixedDeltaTime() - 1e-6));
+    int frames = static_cast<int>(std::ceil(seconds / Time::kFixedStep - 1e-6));
     StepFrames(frames);
     return frames;
 }
