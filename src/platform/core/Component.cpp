@@ -18,6 +18,10 @@ void Component::SetName(std::string name) {
         _name = std::move(name);
 }
 
+bool Component::IsMarkedForDestroy() const {
+    return _markedForDestroy || _tornDown || (_gameObject && _gameObject->IsMarkedForDestroy());
+}
+
 bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -77,6 +77,8 @@ public:
     uint64_t Sequence() const { return _sequence; }
     bool IsAwake() const { return _awake; }
     bool IsBeingDestroyed() const { return _tornDown; }
+    /// Marked by Destroy (itself or through its object) and waiting for the end-of-frame pass.
+    bool IsMarkedForDestroy() const;
 
     // --- Lookups on the same object -------------------------------------------------------------------
     template <class T> T* GetComponent() const;
