@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/EnumTable.h"
+#include "platform/ui/Graphic.h"
+
+namespace ostrel {
+
+/// Where the lines of a text sit in its rect.
+OSTREL_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+            LowerCenter, LowerRight)
+
+/// A label: text in lines separated by "\n", drawn in its colour at a font size, aligned in its rect.
+/// The renderer rasterises it; the UI keeps the values.
+class Text : public Graphic {
+public:
+    void Fields(FieldVisitor& v) override;
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    /// The lines of the text ("a\nb" is two lines; an empty text is one empty line).
+    std::vector<std::string_view> Lines() const;
+
+    /// Font size in pixels.
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    /// The font's name; empty means the default font.
+    std::string font;
+    /// Distance between baselines, as a multiple of the font size.
+    float lineSpacing = 1;
+
+private:
+    std::string _text;
+};
+
+} // namespace ostrel
