@@ -70,17 +70,29 @@ Engine::~Engine() {
 
 int Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     int id = _nextPhaseId++;
-    _phases[static_cast<int>(phase)].push_back({id, std::move(handler)});
+    _phases[static_cast<int>(phase)].push_back(std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
     return id;
 }
 
 void Engine::RemovePhaseHandler(int id) {
-    for (auto& list : _phases) std::erase_if(list, [&](const PhaseHandler& h) { return h.id == id; });
+    for (auto& list : _phases)
+        for (auto& h : list)
+            if (h->id == id) h->removed = true;
+    if (_runningPhases == 0)
+        for (auto& list : _phases) std::erase_if(list, [](const auto& h) { return h->removed; });
 }
 
 void Engine::RunPhase(FramePhase phase) {
     auto& list = _phases[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) list[i].fn();
+    ++_runningPhases;
+    // Handlers added during the phase run from the next frame on; removed ones stop at once.
+    size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        std::shared_ptr<PhaseHandler> h = list[i];
+        if (!h->removed) h->fn();
+    }
+    --_runningPhases;
+    if (_runningPhases == 0) std::erase_if(list, [](const auto& h) { return h->removed; });
 }
 
 void Engine::Frame(double unscaledDelta) { RunFrame(unscaledDelta, unscaledDelta * Time::timeScale()); }

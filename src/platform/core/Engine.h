@@ -127,8 +127,11 @@ private:
     struct PhaseHandler {
         int id;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<PhaseHandler> _phases[static_cast<int>(FramePhase::Count)];
+    // Shared so that a handler may add or remove handlers while its phase runs.
+    std::vector<std::shared_ptr<PhaseHandler>> _phases[static_cast<int>(FramePhase::Count)];
+    int _runningPhases = 0;
     int _nextPhaseId = 1;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> _services;

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace ostrel {
+
+/// A flat picture in the world: a named sprite of a given size in its own units (before the
+/// object's scale), tinted by a colour. The renderer draws it; layout code reads its bounds.
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;
+    /// The sprite's own width and height, in its object's local units.
+    glm::vec2 size{1, 1};
+    Color color = Color::White();
+    int sortingOrder = 0;
+
+    void Fields(FieldVisitor& v) override {
+        v("sprite", sprite);
+        v("size", size);
+        v("color", color);
+        v("sortingOrder", sortingOrder);
+    }
+
+    /// Width and height of the sprite's own bounds (unscaled).
+    glm::vec2 localBoundsSize() const { return size; }
+    /// Width and height of the drawn sprite in the world (its size times the object's world scale).
+    glm::vec2 worldBoundsSize() const;
+};
+
+} // namespace ostrel
