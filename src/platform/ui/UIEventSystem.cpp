@@ -1,4 +1,5 @@
 #include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UiInputBridge.h"
 
 #include <algorithm>
 #include <tuple>
@@ -14,6 +15,7 @@ UIEventSystem::UIEventSystem(Engine& engine) : _engine(engine) {
     // The screen may change size at any frame; canvases follow before the game and the renderer look.
     _phaseIds[0] = engine.AddPhaseHandler(FramePhase::Input, [this] { SyncCanvases(); });
     _phaseIds[1] = engine.AddPhaseHandler(FramePhase::Render, [this] { SyncCanvases(); });
+    UiInputBridge::Attach(*this);
 }
 
 UIEventSystem::~UIEventSystem() {
