@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/audio/AudioTypes.h"
 #include "platform/content/ContentLoader.h"
+#include "shell/ShellTypes.h"
 
 namespace ostrel {
 
@@ -11,6 +13,8 @@ namespace fs = std::filesystem;
 
 void RegisterGameTypes() {
     // Each room adds its Register...Types() call here as it gains content classes.
+    RegisterAudioTypes();
+    RegisterShellTypes();
 }
 
 fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
