@@ -3,8 +3,14 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/camera/CameraTypes.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/fx/FxTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace ostrel {
@@ -13,7 +19,13 @@ namespace fs = std::filesystem;
 
 void RegisterGameTypes() {
     // Each room adds its Register...Types() call here as it gains content classes.
+    RegisterAnimationTypes();
     RegisterAudioTypes();
+    RegisterCameraTypes();
+    RegisterFxTypes();
+    RegisterPhysicsTypes();
+    RegisterRenderTypes();
+    RegisterUiTypes();
     RegisterShellTypes();
 }
 
