@@ -1,5 +1,6 @@
-// Navigation costs on the 14 × 32 m battlefield: navmesh build time, and the crowd update per agent
-// per frame while two armies close in and fight, for each avoidance setting.
+// Navigation costs on the 14 × 32 m battlefield: navmesh build time, the crowd update per agent per
+// frame while two armies close in and fight, for each avoidance setting, and whole headless frames
+// with NavMeshAgent components writing their units' transforms.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -7,8 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math3D.h"
+#include "platform/core/Transform.h"
 #include "platform/navigation/NavCrowd.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshSurface.h"
 
 namespace {
 
@@ -169,5 +176,68 @@ void BM_CrowdRetargetAll(benchmark::State& state) {
     state.counters["us_per_call"] = timed * 1e6 / (static_cast<double>(state.iterations()) * 300.0);
 }
 BENCHMARK(BM_CrowdRetargetAll)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Whole headless frames of two armies of NavMeshAgents, 15 units to a squad, each army turned to face
+// the other so that every transform write goes through a rotated parent. The armies march at each
+// other, jam in the middle, and every 8 s turn round; one iteration is one frame.
+void BM_AgentFrame(benchmark::State& state) {
+    const int agentsPerSide = static_cast<int>(state.range(0)) / 2;
+    Engine engine;
+    HeadlessRunner runner(engine);
+    GameObject* ground = GameObject::Create("Battlefield");
+    ground->SetActive(false);
+    ground->AddComponent<NavMeshSurface>()->size = {14.0f, 32.0f};
+    ground->SetActive(true);
+
+    std::vector<NavMeshAgent*> agents[2];
+    for (int side = 0; side < 2; ++side) {
+        const float facing = side == 0 ? 1.0f : -1.0f;
+        for (int i = 0; i < agentsPerSide; i += 15) {
+            GameObject* squad = GameObject::Create("Squad");
+            squad->transform()->SetPosition(
+                {0.0f, 0.0f, -facing * (3.0f + 0.65f * static_cast<float>(i / 15))});
+            squad->transform()->SetRotation(LookRotation({0.0f, 0.0f, facing}));
+            for (int j = i; j < std::min(i + 15, agentsPerSide); ++j) {
+                GameObject* unit = GameObject::Create("Unit");
+                unit->transform()->SetParent(squad->transform());
+                unit->transform()->SetLocalPosition(
+                    {-4.55f + 0.65f * static_cast<float>(j % 15), 0.0f, 0.0f});
+                auto* agent = unit->AddComponent<NavMeshAgent>();
+                agent->SetStoppingDistance(1.0f);
+                agent->SetUpdateRotation(false);
+                agents[side].push_back(agent);
+            }
+        }
+    }
+    constexpr int LEG_FRAMES = 8 * 60;
+    int frame = 0;
+    double timed = 0.0;
+    for (auto _ : state) {
+        if (frame % LEG_FRAMES == 0) {
+            const float ahead = (frame / LEG_FRAMES) % 2 == 0 ? 1.0f : -1.0f;
+            for (int side = 0; side < 2; ++side)
+                for (NavMeshAgent* agent : agents[side]) {
+                    glm::vec3 target = agent->transform()->position();
+                    target.z = ahead * (side == 0 ? 12.0f : -12.0f);
+                    agent->SetDestination(target);
+                }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        runner.Step();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        timed += seconds;
+        ++frame;
+    }
+    state.counters["us_per_agent_frame"] =
+        timed * 1e6 / (static_cast<double>(state.iterations()) * agentsPerSide * 2);
+}
+BENCHMARK(BM_AgentFrame)
+    ->ArgName("agents")
+    ->Arg(60)
+    ->Arg(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

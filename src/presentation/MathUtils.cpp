@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavigationSystem.h"
 
 namespace ostrel {
 
@@ -116,6 +119,17 @@ int MathUtils::Mod(int x, int m) {
         return 0;
     }
     return ((x % m) + m) % m;
+}
+
+glm::vec3 MathUtils::RandomNavSphere(glm::vec3 origin, float dist, int layermask) {
+    const glm::vec3 point = origin + Random::insideUnitSphere() * dist;
+    // Asking must not bring the navigation service into being, hence FindService.
+    const Engine* engine = Engine::TryCurrent();
+    const NavigationSystem* navigation = engine ? engine->FindService<NavigationSystem>() : nullptr;
+    const NavMesh* mesh = navigation ? navigation->navMesh() : nullptr;
+    if (!mesh) return point;
+    const auto hit = mesh->SamplePosition(point, dist, static_cast<std::uint32_t>(layermask));
+    return hit ? hit->position : point;
 }
 
 glm::vec3 MathUtils::RandomWanderPoint(const glm::vec3& pos, float radius) {

@@ -47,6 +47,10 @@ public:
     static int Mod(int x, int m);
     /// Shuffles in place with the shared random source.
     template <class T> static void Shuffle(std::vector<T>& list);
+    /// A random navigable point near `origin`: the scene navmesh's point nearest to origin + u * dist
+    /// (u inside the unit sphere), searched within `dist` on the areas whose bits are set in
+    /// `layermask` (-1: every area). Without a navmesh, or with no such point, origin + u * dist itself.
+    static glm::vec3 RandomNavSphere(glm::vec3 origin, float dist, int layermask);
     /// A random point near `pos` on its height: pos + (u.x, 0, u.z) * radius, u inside the unit sphere.
     static glm::vec3 RandomWanderPoint(const glm::vec3& pos, float radius);
 
