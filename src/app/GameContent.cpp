@@ -8,6 +8,7 @@
 #include "platform/camera/CameraTypes.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/fx/FxTypes.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
     RegisterAudioTypes();
     RegisterCameraTypes();
     RegisterFxTypes();
+    RegisterNavigationTypes();
     RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
