@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "army/ArmyTypes.h"
+#include "battle/BattleTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
@@ -12,6 +14,8 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "progression/ProgressionTypes.h"
+#include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace ostrel {
@@ -29,6 +33,10 @@ void RegisterGameTypes() {
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterShellTypes();
+    RegisterDialogTypes();
+    RegisterBattleTypes();
+    RegisterArmyTypes();
+    RegisterProgressionTypes();
 }
 
 fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {

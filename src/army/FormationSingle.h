@@ -1,0 +1,12 @@
+#pragma once
+#include "army/UnitFormation.h"
+
+namespace ostrel {
+
+/// One unit at the squad's centre, whatever the level.
+class FormationSingle : public UnitFormation {
+public:
+    std::vector<glm::vec3> GetOffsets(int level) const override;
+};
+
+} // namespace ostrel

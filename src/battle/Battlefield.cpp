@@ -1,0 +1,155 @@
+#include "battle/Battlefield.h"
+
+#include <string>
+
+#include "army/Board.h"
+#include "army/GameplaySimulation.h"
+#include "army/Slot.h"
+#include "army/Squad.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "persistence/Storage.h"
+#include "platform/core/Log.h"
+#include "platform/device/PublisherSdk.h"
+#include "progression/CardsMgr.h"
+#include "progression/EnemyGenerator.h"
+#include "progression/FloatVariable.h"
+#include "progression/Money.h"
+#include "progression/OpenChestDialog.h"
+#include "progression/VictoryDialog.h"
+#include "shell/AudioManager.h"
+#include "shell/DialogMgr.h"
+#include "shell/VibrationMgr.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string StoredLevelText() { return std::to_string(Storage::BattlefieldLevel.Value()); }
+
+void PlaySound(FxType sound, float volume) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound, FxPlayMode::FRAME, volume, 1);
+}
+
+// The live squads and slots at this moment: the lists may change while we walk them (a squad whose
+// units all die while stopping, a slot reporting a change).
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+    std::vector<T*> live;
+    for (const Ref<T>& entry : list)
+        if (T* object = entry.Get()) live.push_back(object);
+    return live;
+}
+
+} // namespace
+
+void Battlefield::Fields(FieldVisitor& v) {
+    v("PlayerBoard", PlayerBoard);
+    v("MoneyEarnedThisBattle", MoneyEarnedThisBattle);
+}
+
+void Battlefield::Awake() {
+    _enemyGenerator = GetComponent<EnemyGenerator>();
+    References::UnitRemovedEvent.Add(this, &Battlefield::CheckForBattleEnd);
+    Money::MoneyAddedEvent.Add(this, &Battlefield::OnMoneyAdded);
+}
+
+void Battlefield::Start() { LoadNewBattle(); }
+
+void Battlefield::OnDestroy() {
+    References::UnitRemovedEvent.Remove(this, &Battlefield::CheckForBattleEnd);
+    Money::MoneyAddedEvent.Remove(this, &Battlefield::OnMoneyAdded);
+}
+
+void Battlefield::LoadNewBattle() {
+    if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
+    References::ClearSquads();
+    References::ClearUnits();
+    std::vector<Slot*> slots = Live(References::ExistingSlots());
+    for (Slot* slot : slots) slot->ResetView();
+    for (Slot* slot : slots)
+        if (slot->UnavailableToPlayer) slot->AssignSquad(nullptr, true);
+    if (Board* board = PlayerBoard.Get())
+        board->LoadBoard();
+    else
+        Log::Error("Battlefield has no PlayerBoard");
+    if (EnemyGenerator* generator = _enemyGenerator.Get())
+        generator->GenerateEnemies();
+    else
+        Log::Error("Battlefield has no EnemyGenerator on its object");
+    BattlefieldLoadedEvent.Invoke();
+}
+
+void Battlefield::StartBattle() {
+    VibrationMgr::Vibrate(VibrationType::LightImpact);
+    BattleButtonPressedEvent.Invoke();
+    for (Squad* squad : Live(References::AliveSquads())) squad->Activate();
+    for (Slot* slot : Live(References::ExistingSlots())) slot->DeactivateView();
+    BattleInProgress = true;
+    CheckForBattleEnd(nullptr);
+    PlaySound(FxType::BattleStartHorn, 0.6f);
+    BattleStartedEvent.Invoke();
+    if (!GameplaySimulation::SimulationEnabled) PublisherSdk::GameStarted(StoredLevelText());
+}
+
+void Battlefield::CheckForBattleEnd(UnitController* unit) {
+    (void)unit;
+    if (!BattleInProgress) return;
+    bool enemyLeft = false;
+    bool playerLeft = false;
+    for (const Ref<UnitController>& entry : References::AliveUnits())
+        if (UnitController* u = entry.Get()) (u->PlayerSide() ? playerLeft : enemyLeft) = true;
+    if (!enemyLeft)
+        EndBattle(true);
+    else if (!playerLeft)
+        EndBattle(false);
+}
+
+void Battlefield::EndBattle(bool playerWon) {
+    for (Squad* squad : Live(References::AliveSquads())) squad->EndFight(true);
+    BattleInProgress = false;
+    if (playerWon) {
+        Storage::BattlefieldLevel.Increase(1);
+        PlaySound(FxType::VictoryCheering, 0.5f);
+        StartCoroutine(DelayedShowVictoryDialog());
+    } else {
+        VibrationMgr::Vibrate(VibrationType::Failure);
+        StartCoroutine(DelayedLoadNewBattle());
+    }
+    BattleEndedEvent.Invoke(playerWon);
+    PublisherSdk::GameFinished(playerWon, 0, StoredLevelText());
+}
+
+void Battlefield::OnMoneyAdded(int32_t amount) {
+    if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->Add(static_cast<float>(amount));
+}
+
+Routine Battlefield::DelayedShowVictoryDialog() {
+    VibrationMgr::Vibrate(VibrationType::HeavyImpact);
+    co_await WaitForSeconds{1.2f};
+    DialogMgr* dialogs = DialogMgr::Instance();
+    if (!dialogs) {
+        Log::Error("Battlefield: no DialogMgr in the scene to show the victory");
+        co_return;
+    }
+    if (VictoryDialog* victory = dialogs->Create<VictoryDialog>()) {
+        victory->Initialize(this);
+        victory->RequestShow();
+    }
+    VibrationMgr::Vibrate(VibrationType::HeavyImpact);
+    if (Storage::BattlefieldLevel.Value() % 2 != 0) co_return;
+    CardsMgr* cards = CardsMgr::Instance();
+    Squad* squad = cards ? cards->UnlockRandomSquad() : nullptr;
+    if (!cards) Log::Error("Battlefield: no CardsMgr in the scene to grant the chest's card");
+    if (OpenChestDialog* chest = dialogs->Create<OpenChestDialog>()) {
+        chest->Initialize(squad);
+        chest->RequestShow();
+    }
+}
+
+Routine Battlefield::DelayedLoadNewBattle() {
+    co_await WaitForSeconds{1.5f};
+    LoadNewBattle();
+}
+
+} // namespace ostrel

@@ -1,0 +1,70 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+
+namespace ostrel {
+
+class Board;
+class EnemyGenerator;
+class FloatVariable;
+class UnitController;
+
+/// One battle from its load to the next load: empties the field and builds both armies, starts the
+/// fight at the battle button, ends it when one side has no unit left (the enemy side is tested first,
+/// so an empty field is a victory), raises the stored level on a victory and shows the victory dialog
+/// (and on even levels the chest dialog behind it), or reloads the same level 1.5 s after a defeat.
+///
+/// The first load runs in Start, after every other component's Start in the scene's first frame
+/// (FIRST_LOAD_ORDER), so a step that tops the balance up before the first battle always counts into
+/// that battle's earnings.
+class Battlefield : public Component {
+public:
+    /// Start order of the first load: after every other component of the scene.
+    static constexpr int FIRST_LOAD_ORDER = 10000;
+
+    /// Raised at the end of every load.
+    Event<> BattlefieldLoadedEvent;
+    /// Raised first when a battle starts.
+    static inline Event<> BattleButtonPressedEvent;
+    /// Raised when the battle has started.
+    Event<> BattleStartedEvent;
+    /// Raised when the battle has ended, with true for a victory.
+    Event<bool> BattleEndedEvent;
+    /// The player's board, loaded from the save store at each load.
+    Ref<Board> PlayerBoard;
+    /// Money added since the last load.
+    Ref<FloatVariable> MoneyEarnedThisBattle;
+    /// True from the start of a battle until its end.
+    bool BattleInProgress = false;
+
+    void Fields(FieldVisitor& v) override;
+    /// Finds the enemy generator on the same object and listens to unit removals and money additions.
+    void Awake() override;
+    /// The first load.
+    void Start() override;
+    void OnDestroy() override;
+    int ExecutionOrder() const override { return FIRST_LOAD_ORDER; }
+
+    /// Empties the field and builds a new battle for the stored level.
+    void LoadNewBattle();
+    /// Starts the battle (the battle button).
+    void StartBattle();
+    /// The end test: during a battle, ends it when one side has no unit in the registry.
+    void CheckForBattleEnd(UnitController* unit);
+    /// Ends the battle.
+    void EndBattle(bool playerWon);
+    /// Counts every money addition into MoneyEarnedThisBattle.
+    void OnMoneyAdded(int32_t amount);
+
+    /// Drops every subscription of the static event (between tests and runs).
+    static void ResetStatics() { BattleButtonPressedEvent.Clear(); }
+
+private:
+    Routine DelayedShowVictoryDialog();
+    Routine DelayedLoadNewBattle();
+
+    Ref<EnemyGenerator> _enemyGenerator;
+};
+
+} // namespace ostrel

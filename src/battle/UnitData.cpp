@@ -1,0 +1,16 @@
+#include "battle/UnitData.h"
+
+namespace ostrel {
+
+void UnitData::Fields(FieldVisitor& v) {
+    v("Name", Name);
+    v("Description", Description);
+    v("Rarity", Rarity);
+    v("Sprite", Sprite);
+    v("KillMoney", KillMoney);
+    v("AttackSounds", AttackSounds);
+}
+
+std::string UnitData::GetRarity() const { return std::string(DescribeEnum(Rarity).NameOf(static_cast<int>(Rarity))); }
+
+} // namespace ostrel

@@ -1,0 +1,149 @@
+#include "progression/CardsMgr.h"
+
+#include "army/Squad.h"
+#include "battle/UnitController.h"
+#include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/storage/SaveStore.h"
+
+namespace ostrel {
+
+void CardsMgr::Fields(FieldVisitor& v) {
+    v("SquadPrefabs", SquadPrefabs);
+    v("PlayerSquads", PlayerSquads);
+    v("UnlockedSquads", UnlockedSquads);
+}
+
+void CardsMgr::Awake() {
+    SerializedSceneSingleton<CardsMgr>::Awake();
+    CardsCount.clear();
+    Load();
+    if (SquadPrefabs.empty() || !UnitOf(SquadPrefabs.front().Get())) {
+        Log::Error("CardsMgr: SquadPrefabs has no starting squad template");
+        return;
+    }
+    // The starting kind is granted once, to a collection that has no card of it. Granting it at every
+    // start (and listing it again) would let the card level creep up with each restart.
+    Squad* starter = SquadPrefabs.front().Get();
+    UnitType kind = UnitOf(starter)->UnitType;
+    if (GetCount(kind) == 0) CardsCount[kind] = 1;
+    if (!IsUnlocked(starter)) UnlockedSquads.emplace_back(starter);
+}
+
+const UnitController* CardsMgr::UnitOf(const Squad* squad) { return squad ? squad->UnitPrefab() : nullptr; }
+
+bool CardsMgr::IsUnlocked(const Squad* squad) const {
+    for (const Ref<Squad>& entry : UnlockedSquads)
+        if (entry.Get() == squad) return true;
+    return false;
+}
+
+Squad* CardsMgr::GetSquad(UnitType type) const {
+    for (const Ref<Squad>& entry : SquadPrefabs)
+        if (const UnitController* unit = UnitOf(entry.Get()); unit && unit->UnitType == type) return entry.Get();
+    return nullptr;
+}
+
+UnitController* CardsMgr::GetUnit(UnitType type) const {
+    Squad* squad = GetSquad(type);
+    return squad ? squad->UnitPrefab() : nullptr;
+}
+
+int32_t CardsMgr::GetCount(UnitType type) const {
+    auto it = CardsCount.find(type);
+    return it == CardsCount.end() ? 0 : it->second;
+}
+
+int CardsMgr::GetLevel(UnitType type) const {
+    int32_t count = GetCount(type);
+    int passed = 0;
+    for (int32_t step : _cardLevelSteps)
+        if (count >= step) ++passed;
+    if (passed == 0) return -1;
+    // The last step jumps two levels: 17 cards give level 5, never 4.
+    return passed == static_cast<int>(_cardLevelSteps.size()) ? 5 : passed - 1;
+}
+
+int CardsMgr::GetDuplicatesRequired(UnitType type) const {
+    int32_t count = GetCount(type);
+    for (int32_t step : _cardLevelSteps) {
+        if (step > count) return step - count;
+        if (step == count) return 0;
+    }
+    return -1;
+}
+
+Squad* CardsMgr::UnlockRandomSquad() {
+    const int level = Storage::BattlefieldLevel.Value();
+    Squad* chosen = nullptr;
+    if (PlayerSquads.empty())
+        Log::Error("CardsMgr: PlayerSquads is empty");
+    else
+        chosen = PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
+    switch (level) {
+    case 4: chosen = GetSquad(UnitType::Guard); break;
+    case 6: chosen = GetSquad(UnitType::Bomber); break;
+    case 12: chosen = GetSquad(UnitType::FireMage); break;
+    case 18: chosen = GetSquad(UnitType::IceMage); break;
+    case 24: chosen = GetSquad(UnitType::PriestMage); break;
+    default: break;
+    }
+    if (Squad* archer = GetSquad(UnitType::Archer); archer && !IsUnlocked(archer)) chosen = archer;
+    if (!UnitOf(chosen)) {
+        Log::Error("CardsMgr.UnlockRandomSquad: no squad template to grant");
+        return nullptr;
+    }
+    Grant(chosen);
+    return chosen;
+}
+
+void CardsMgr::DebugUnlockSquad(Squad* squad) {
+    if (!UnitOf(squad)) {
+        Log::Error("CardsMgr.DebugUnlockSquad: no squad template given");
+        return;
+    }
+    Grant(squad);
+}
+
+void CardsMgr::Grant(Squad* squad) {
+    if (!IsUnlocked(squad)) UnlockedSquads.emplace_back(squad);
+    ++CardsCount[UnitOf(squad)->UnitType];
+    Save();
+    UnitUnlockedEvent.Invoke();
+}
+
+std::string CardsMgr::CountKey(int index) { return "CardsMgr_CardsCount " + std::to_string(index); }
+
+void CardsMgr::Save() {
+    SaveStore* store = PlayerPrefs::Saves();
+    if (!store) {
+        Log::Error("CardsMgr: no save store to write the card counts to");
+        return;
+    }
+    for (size_t i = 0; i < SquadPrefabs.size(); ++i)
+        if (const UnitController* unit = UnitOf(SquadPrefabs[i].Get()))
+            store->SetInt(CountKey(static_cast<int>(i)), GetCount(unit->UnitType));
+}
+
+void CardsMgr::Load() {
+    SaveStore* store = PlayerPrefs::Saves();
+    if (!store) {
+        Log::Error("CardsMgr: no save store to read the card counts from");
+        return;
+    }
+    for (size_t i = 0; i < SquadPrefabs.size(); ++i) {
+        Squad* squad = SquadPrefabs[i].Get();
+        const UnitController* unit = UnitOf(squad);
+        if (!unit) {
+            Log::Error("CardsMgr: SquadPrefabs entry " + std::to_string(i) + " has no unit template");
+            continue;
+        }
+        int32_t count = store->GetInt(CountKey(static_cast<int>(i)), 0);
+        CardsCount[unit->UnitType] = count;
+        if (count > 0) UnlockedSquads.emplace_back(squad);
+    }
+}
+
+} // namespace ostrel

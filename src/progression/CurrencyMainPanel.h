@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace ostrel {
+
+class Text;
+
+/// Shows the display-only main currency once it changes; until then the label keeps its content text.
+class CurrencyMainPanel : public Component {
+public:
+    /// The label.
+    Ref<Text> text;
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Writes the stored main currency into the label.
+    void OnCurrencyMainChanged();
+};
+
+} // namespace ostrel

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace ostrel {
+
+class FloatVariable;
+class Text;
+class Transform;
+
+/// Shows the money earned in the current battle, with a punch of its panel at every change.
+class MoneyEarnedThisBattleView : public Component {
+public:
+    /// The label.
+    Ref<Text> MoneyEarnedText;
+
+    void Fields(FieldVisitor& v) override;
+    /// Takes its own transform as the panel and listens to the value.
+    void Awake() override;
+    /// Shows the value.
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Punches the panel (completing a running punch first) and shows the value.
+    void UpdateUI();
+
+private:
+    void ShowValue();
+
+    Ref<FloatVariable> TemporaryMoney;
+    Ref<Transform> MoneyEarnedPanel;
+};
+
+} // namespace ostrel

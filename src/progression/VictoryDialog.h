@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/core/Event.h"
+#include "shell/BaseDialog.h"
+
+namespace ostrel {
+
+class Battlefield;
+class Text;
+class Transform;
+
+/// Closes a won battle: shows the money earned in it and leads on to the next level.
+class VictoryDialog : public BaseDialog {
+public:
+    /// Raised when the dialog's entrance has finished.
+    static inline Event<> OnDialogFullyShownEvent;
+
+    void Fields(FieldVisitor& v) override;
+
+    /// Remembers the battle cycle and shows the money earned in the battle.
+    void Initialize(Battlefield* battlefield);
+    /// Loads the next battle, then hides the dialog.
+    void ContinueClicked();
+    /// The battle cycle given by Initialize, or null.
+    Battlefield* GetBattlefield() const;
+
+private:
+    Ref<Transform> _victoryPanel;
+    Ref<Transform> _mainPanel;
+    Ref<Text> _rewardText;
+    Ref<Battlefield> _battlefield;
+};
+
+} // namespace ostrel

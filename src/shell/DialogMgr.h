@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "shell/BaseDialog.h"
+#include "shell/SceneSingleton.h"
+
+namespace ostrel {
+
+/// The scene's dialog manager: makes dialogs from their templates, shows one at a time and queues
+/// the others, first in first out.
+class DialogMgr : public SceneSingleton<DialogMgr> {
+public:
+    /// The canvas that hosts every dialog.
+    Ref<Canvas> currentCanvas;
+    /// True from the first dialog shown until the queue runs empty; input waits meanwhile.
+    bool AreThereActiveDialogs = false;
+    /// The dialog shown last (reads as null once it is destroyed).
+    Ref<BaseDialog> currentDialog;
+
+    void Fields(FieldVisitor& v) override;
+
+    /// A new, inactive copy of T's template under the dialog canvas, for the caller to fill and then
+    /// RequestShow(); null with a log line when no template is a T.
+    template <class T> T* Create();
+    /// The first dialog template that is a T, or null.
+    template <class T> T* GetTemplate() const;
+
+    /// Shows `dialog` at once when nothing is shown or waiting, else queues it.
+    void DialogShowRequested(BaseDialog* dialog);
+    /// A dialog's exit ended: it is destroyed and the next queued dialog is shown.
+    void OnDialogClosed(BaseDialog* dialog);
+    /// Passes a background click to the dialog shown.
+    void OnDialogBackgroundClicked();
+    /// Closes every queued dialog at once and leaves the manager idle.
+    void ClearQueue();
+    /// The dialogs waiting, in order.
+    std::vector<BaseDialog*> Queue() const;
+
+private:
+    void ShowDialog(BaseDialog* dialog);
+    /// Every dialog template, in content path order.
+    static std::vector<BaseDialog*> DialogTemplates();
+
+    std::vector<Ref<BaseDialog>> dialogQueue;
+};
+
+template <class T>
+T* DialogMgr::GetTemplate() const {
+    for (BaseDialog* dialog : DialogTemplates())
+        if (T* t = dynamic_cast<T*>(dialog)) return t;
+    return nullptr;
+}
+
+template <class T>
+T* DialogMgr::Create() {
+    T* original = GetTemplate<T>();
+    if (!original) {
+        Log::Error("DialogMgr: no dialog template of class " + ReadableTypeName(typeid(T)));
+        return nullptr;
+    }
+    Transform* parent = currentCanvas ? currentCanvas->transform() : nullptr;
+    T* dialog = parent ? Instantiate(original, parent) : Instantiate(original);
+    if (!dialog) return nullptr;
+    dialog->gameObject()->SetActive(false);
+    dialog->transform()->SetLocalScale(glm::vec3(1));
+    dialog->transform()->SetLocalPosition(glm::vec3(0));
+    return dialog;
+}
+
+} // namespace ostrel

@@ -1,0 +1,253 @@
+#pragma once
+// A small battlefield built from JSON for the game's tests: fifteen unit kinds with one squad
+// template each, a player board and an enemy board, and the scene managers, over a save store in
+// the test's own data folder. Shared by the battle, army and progression tests.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "army/ArmyTypes.h"
+#include "army/Board.h"
+#include "army/Slot.h"
+#include "army/Squad.h"
+#include "battle/BattleTypes.h"
+#include "battle/Battlefield.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "battle/UnitType.h"
+#include "persistence/PlayerPrefs.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/device/PublisherSdk.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/storage/StoreDatabase.h"
+#include "progression/CardsMgr.h"
+#include "progression/EnemyGenerator.h"
+#include "progression/ProgressionTypes.h"
+#include "platform/camera/CameraTypes.h"
+#include "shell/DialogTypes.h"
+#include "shell/ShellTypes.h"
+#include "support/TestWorld.h"
+
+namespace ostrel::test {
+
+/// What the fixture's content holds; every field has the value most tests want.
+struct GameContentOptions {
+    /// Power of each kind's unit templates (1 unless given).
+    std::map<UnitType, int> powers;
+    /// Slots on the player's board and on the enemy's (the main scene has 15 and 12).
+    int playerSlots = 15;
+    int enemySlots = 12;
+    /// Kinds that get no squad template.
+    std::vector<UnitType> missingTemplates;
+    /// Whether the victory and chest dialog templates exist.
+    bool dialogs = true;
+    /// Kill money of every kind.
+    int killMoney = 10;
+};
+
+inline const char* FormationOf(UnitType kind) {
+    switch (kind) {
+    case UnitType::EarthGolem: return "assets/formations/Single";
+    case UnitType::Bomber:
+    case UnitType::FireMage:
+    case UnitType::IceMage:
+    case UnitType::PriestMage: return "assets/formations/OneToFour";
+    case UnitType::Guard: return "assets/formations/ThreeToNine";
+    default: return "assets/formations/OneToNine";
+    }
+}
+
+inline std::string KindName(UnitType kind) { return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))); }
+
+/// Every content file of the fixture, by store path.
+inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const GameContentOptions& o) {
+    using nlohmann::json;
+    std::vector<std::pair<std::string, std::string>> files;
+    auto add = [&](const std::string& path, const json& j) { files.emplace_back(path, j.dump()); };
+    add("assets/formations/Single", {{"type", "FormationSingle"}});
+    add("assets/formations/OneToFour", {{"type", "FormationOneToFour"}, {"XOffset", 0.6}, {"YOffset", 0.6}});
+    add("assets/formations/OneToNine", {{"type", "FormationOneToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
+    add("assets/formations/ThreeToNine", {{"type", "FormationThreeToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
+    add("assets/MoneyEarnedThisBattle", {{"type", "FloatVariable"}});
+
+    json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
+    for (int k = 0; k <= 14; ++k) {
+        UnitType kind = static_cast<UnitType>(k);
+        std::string name = KindName(kind);
+        int power = o.powers.count(kind) ? o.powers.at(kind) : 1;
+        for (const char* side : {"Player", "Enemy"})
+            add("templates/units/" + name + side,
+                {{"name", name + side},
+                 {"components",
+                  {{{"type", "UnitController"}, {"UnitType", name}, {"UnitData", "#"}, {"MaxHealth", "#"},
+                    {"Power", power}, {"IsMelee", k % 2 == 0}},
+                   {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney}},
+                   {{"type", "StatVariable"}, {"StatType", "HP"}, {"Values", {100, 120, 140, 160, 180, 200}}}}}});
+        unitPrefabs.push_back("templates/units/" + name + "Player");
+        bool missing = false;
+        for (UnitType m : o.missingTemplates) missing |= m == kind;
+        if (missing) continue;
+        add("templates/squads/" + name,
+            {{"name", name},
+             {"components",
+              {{{"type", "Squad"}, {"Formation", FormationOf(kind)},
+                {"_playerUnitPrefab", "templates/units/" + name + "Player"},
+                {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"}, {"MaxLevel", 8}}}}});
+        squadPrefabs.push_back("templates/squads/" + name);
+        if (k <= 6) playerSquads.push_back("templates/squads/" + name);
+    }
+    if (o.dialogs) {
+        add("templates/dialogs/VictoryDialog", {{"components", {{{"type", "VictoryDialog"}}}}});
+        add("templates/dialogs/OpenChestDialog", {{"components", {{{"type", "OpenChestDialog"}}}}});
+    }
+
+    // Player slots: rows of three from the front (z = -3), centre, left, right; enemy slots: rows from
+    // the front (z = +3), left, centre, right.
+    auto slots = [](int count, bool player) {
+        json children = json::array();
+        const float xs[2][3] = {{0, -2.4f, 2.4f}, {-2.4f, 0, 2.4f}};
+        for (int i = 0; i < count; ++i) {
+            float z = (player ? -1.0f : 1.0f) * (3.0f + 2.4f * static_cast<float>(i / 3));
+            children.push_back({{"name", "Slot" + std::to_string(i)},
+                                {"position", {xs[player ? 0 : 1][i % 3], 0, z}},
+                                {"rotation", {0, player ? 0 : 180, 0}},
+                                {"components", {{{"type", "Slot"}, {"UnavailableToPlayer", !player}}}}});
+        }
+        return children;
+    };
+    json scene = {
+        {"objects",
+         {{{"name", "Managers"},
+           {"components",
+            {{{"type", "GameSettings"}},
+             {{"type", "References"}, {"UnitPrefabs", unitPrefabs}},
+             {{"type", "CardsMgr"}, {"SquadPrefabs", squadPrefabs}, {"PlayerSquads", playerSquads}},
+             {{"type", "DialogMgr"}}}}},
+          {{"name", "Battlefield"},
+           {"components",
+            {{{"type", "Battlefield"}, {"PlayerBoard", "#PlayerBoard"}, {"MoneyEarnedThisBattle", "assets/MoneyEarnedThisBattle"}},
+             {{"type", "EnemyGenerator"}, {"Board", "#EnemyBoard"}},
+             {{"type", "ViewSwitcher"}, {"UnitFocusCamera", "#Cameras/UnitFocus"},
+              {"DuringBattleCamera", "#Cameras/DuringBattle"}}}}},
+          {{"name", "Cameras"},
+           {"children",
+            {{{"name", "UnitFocus"}, {"components", {{{"type", "VirtualCamera"}, {"priority", 0}}}}},
+             {{"name", "DuringBattle"}, {"components", {{{"type", "VirtualCamera"}, {"priority", 0}}}}}}}},
+          {{"name", "View"},
+           {"components",
+            {{{"type", "BattlefieldView"}, {"_battlefield", "#Battlefield"},
+              {"BeforeBattleOnlyPanel", "#View/BeforeBattle"}, {"DuringBattleOnlyPanel", "#View/DuringBattle"},
+              {"InventoryPanel", "#View/Inventory"}, {"BottomPanel", "#View/Bottom"}}}},
+           {"children",
+            {{{"name", "BeforeBattle"}},
+             {{"name", "DuringBattle"}},
+             {{"name", "Inventory"}, {"scale", {1, 0, 1}}},
+             {{"name", "Bottom"}}}}},
+          {{"name", "PlayerBoard"},
+           {"components", {{{"type", "Board"}, {"BoardId", 0}, {"PlayerSide", true}}}},
+           {"children", slots(o.playerSlots, true)}},
+          {{"name", "EnemyBoard"},
+           {"components", {{{"type", "Board"}, {"BoardId", 1}, {"PlayerSide", false}}}},
+           {"children", slots(o.enemySlots, false)}}}}};
+    add("scenes/Battle", scene);
+    return files;
+}
+
+/// Registers the game's classes and clears the game's statics.
+inline void PrepareGameStatics() {
+    RegisterCameraTypes();
+    RegisterShellTypes();
+    RegisterDialogTypes();
+    RegisterBattleTypes();
+    RegisterArmyTypes();
+    RegisterProgressionTypes();
+    ResetBattleStatics();
+    ResetArmyStatics();
+    ResetProgressionStatics();
+}
+
+/// A test over the fixture battlefield with a bound save store in the test's data folder.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareGameStatics();
+        OpenStore();
+        PublisherSdk::SetDataFolder(world.dataDir());
+    }
+    void TearDown() override {
+        // The game logs only programming and content errors: a test that provokes one clears the log.
+        for (const std::string& line : world.logLines())
+            if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0) ADD_FAILURE() << "logged " << line;
+        PublisherSdk::SetDataFolder({});
+        PlayerPrefs::Bind(nullptr);
+        ResetBattleStatics();
+        ResetArmyStatics();
+        ResetProgressionStatics();
+    }
+    void OpenStore() {
+        PlayerPrefs::Bind(nullptr);
+        db.reset();
+        auto result = StoreDatabase::OpenInFolder(world.dataDir());
+        ASSERT_TRUE(result.Ok()) << result.error;
+        db = std::move(result.database);
+        PlayerPrefs::Bind(db.get());
+    }
+    /// Loads the fixture content; fails the test on a content error.
+    void LoadGame(const GameContentOptions& options = {}) {
+        ASSERT_EQ(world.LoadContent(GameContentFiles(options)), "");
+    }
+    /// Loads the scene and runs its first frame, in which the battlefield's first load runs.
+    void StartScene() {
+        ASSERT_TRUE(world.LoadScene("Battle"));
+        world.StepFrames(1);
+    }
+    SaveStore& saves() { return *PlayerPrefs::Saves(); }
+
+    Battlefield& battlefield() { return *world.engine().FindObjectOfType<Battlefield>(); }
+    EnemyGenerator& generator() { return *world.engine().FindObjectOfType<EnemyGenerator>(); }
+    CardsMgr& cards() { return *CardsMgr::Instance(); }
+    Board& board(bool player) {
+        for (Board* b : world.engine().FindObjectsOfType<Board>())
+            if (b->PlayerSide == player) return *b;
+        return *world.engine().FindObjectsOfType<Board>().front();
+    }
+    Board& playerBoard() { return board(true); }
+    Board& enemyBoard() { return board(false); }
+
+    /// "slot:Kind level" of every occupied slot of a board, in slot order.
+    static std::string Layout(Board& b) {
+        std::string text;
+        for (Slot* slot : b.Slots())
+            if (Squad* squad = slot->AssignedSquad()) {
+                if (!text.empty()) text += ", ";
+                text += std::to_string(slot->Id) + ":" + KindName(squad->UnitPrefab()->UnitType) + " " +
+                        std::to_string(squad->Level());
+            }
+        return text;
+    }
+    /// Registered units of one side.
+    static int UnitsOf(bool playerSide) {
+        int n = 0;
+        for (const auto& u : References::AliveUnits())
+            if (u && u->PlayerSide() == playerSide) ++n;
+        return n;
+    }
+    /// Kills every registered unit of one side.
+    static void KillSide(bool playerSide) {
+        std::vector<UnitController*> victims;
+        for (const auto& u : References::AliveUnits())
+            if (u && u->PlayerSide() == playerSide && u->UnitState != UnitState::Dead) victims.push_back(u.Get());
+        for (UnitController* u : victims) u->ReceiveDamage(1e6f);
+    }
+
+    TestWorld world;
+    std::unique_ptr<StoreDatabase> db;
+};
+
+} // namespace ostrel::test
