@@ -49,6 +49,8 @@ struct GameContentOptions {
     bool dialogs = true;
     /// Kill money of every kind.
     int killMoney = 10;
+    /// A player slot whose object is inactive in the scene (-1 for none).
+    int inactivePlayerSlot = -1;
 };
 
 inline const char* FormationOf(UnitType kind) {
@@ -109,15 +111,20 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
 
     // Player slots: rows of three from the front (z = -3), centre, left, right; enemy slots: rows from
     // the front (z = +3), left, centre, right.
-    auto slots = [](int count, bool player) {
+    auto slots = [&o](int count, bool player) {
         json children = json::array();
         const float xs[2][3] = {{0, -2.4f, 2.4f}, {-2.4f, 0, 2.4f}};
         for (int i = 0; i < count; ++i) {
             float z = (player ? -1.0f : 1.0f) * (3.0f + 2.4f * static_cast<float>(i / 3));
+            std::string name = std::string(player ? "#PlayerBoard/" : "#EnemyBoard/") + "Slot" + std::to_string(i);
             children.push_back({{"name", "Slot" + std::to_string(i)},
+                                {"active", !(player && i == o.inactivePlayerSlot)},
                                 {"position", {xs[player ? 0 : 1][i % 3], 0, z}},
                                 {"rotation", {0, player ? 0 : 180, 0}},
-                                {"components", {{{"type", "Slot"}, {"UnavailableToPlayer", !player}}}}});
+                                {"components",
+                                 {{{"type", "Slot"}, {"UnavailableToPlayer", !player}, {"GraySprite", name + "/Gray"},
+                                   {"PlusSprite", name + "/Plus"}, {"Highlight", name + "/Highlight"}}}},
+                                {"children", {{{"name", "Gray"}}, {{"name", "Plus"}}, {{"name", "Highlight"}, {"active", false}}}}});
         }
         return children;
     };
