@@ -19,6 +19,10 @@ public:
     /// too, just before its object goes).
     void Awake() override;
 
+    /// Creates the settings dialog through the dialog manager, initialises it and asks to show it
+    /// (bound to the settings button in the scene).
+    void OpenSettingsDialog();
+
 private:
     bool _soundEnabled = true;
     bool _vibrationEnabled = true;

@@ -1,8 +1,15 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIMethods.h"
 #include "shell/AudioManager.h"
+#include "shell/FollowingPoolable.h"
+#include "shell/GamePool.h"
 #include "shell/GameSettings.h"
+#include "shell/GenericPoolable.h"
+#include "shell/ManualPoolable.h"
+#include "shell/MenuPool.h"
+#include "shell/SettingsDialog.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -11,6 +18,14 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<GameSettings>();
     TypeRegistry::RegisterComponent<AudioManager>();
     TypeRegistry::RegisterComponent<VibrationMgr>();
+    TypeRegistry::RegisterComponent<GamePool>();
+    TypeRegistry::RegisterComponent<MenuPool>();
+    TypeRegistry::RegisterComponent<PoolableObject>();
+    TypeRegistry::RegisterComponent<GenericPoolable>();
+    TypeRegistry::RegisterComponent<FollowingPoolable>();
+    TypeRegistry::RegisterComponent<ManualPoolable>();
+    TypeRegistry::RegisterComponent<SettingsDialog>();
+    UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
 }
 
 } // namespace ostrel
