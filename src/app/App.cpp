@@ -4,8 +4,10 @@
 #include <iostream>
 #include <optional>
 
+#include "app/DevCommands.h"
 #include "app/GameContent.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DataFolder.h"
 
 namespace ostrel {
 
@@ -44,12 +46,42 @@ int RunApp(int argc, char** argv) {
 
     CLI::App* check = app.add_subcommand("check-content", "Load every content file and report what is wrong");
 
+    DevCommandOptions dev;
+    int level = 0;
+    std::optional<int> toLevel;
+    CLI::App* enemies = app.add_subcommand("enemies", "Print the enemy army generated for each level (changes nothing stored)");
+    enemies->add_option("--level", level, "First level")->required();
+    enemies->add_option("--to", toLevel, "Last level (default: the first)");
+    enemies->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
+
+    std::optional<std::string> dataDir;
+    double maxSeconds = 300;
+    unsigned seed = 12345;
+    CLI::App* battle = app.add_subcommand(
+        "battle", "Fight the stored board against a level's army headless and print the result (works on a copy of the store)");
+    battle->add_option("--level", level, "Battlefield level of the enemy army")->required();
+    battle->add_option("--data-dir", dataDir, "Data folder whose stored board fights (default: the game's data folder)");
+    battle->add_option("--max-seconds", maxSeconds, "Game time after which an undecided battle is given up")
+        ->capture_default_str();
+    battle->add_option("--seed", seed, "Seed of the shared random source")->capture_default_str();
+    battle->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (check->parsed()) return CheckContent(contentDir);
+    if (contentDir) dev.contentDir = *contentDir;
+    if (enemies->parsed()) return DevCommands::Enemies(dev, level, toLevel.value_or(level));
+    if (battle->parsed()) {
+        DataFolder::Result folder = DataFolder::Choose(dataDir.value_or(""), DataFolder::Environment::FromProcess());
+        if (!folder.Ok()) {
+            std::cerr << "ostrel battle: " << folder.error << "\n";
+            return 2;
+        }
+        return DevCommands::Battle(dev, level, folder.path, maxSeconds, seed);
+    }
     std::cout << app.help();
     return 0;
 }

@@ -1,0 +1,112 @@
+#include "app/DevCommands.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "army/Board.h"
+#include "army/Slot.h"
+#include "army/Squad.h"
+#include "battle/Battlefield.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "persistence/Storage.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "progression/EnemyGenerator.h"
+
+namespace ostrel {
+
+namespace {
+
+std::string KindName(UnitType kind) { return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))); }
+
+std::string Describe(Slot* slot) {
+    Squad* squad = slot->AssignedSquad();
+    return std::to_string(slot->Id) + ":" + KindName(squad->UnitPrefab()->UnitType) + " " +
+           std::to_string(squad->Level());
+}
+
+int Refuse(const char* command, const std::string& why) {
+    std::cerr << "ostrel " << command << ": " << why << "\n";
+    return 2;
+}
+
+// The living squads of one side with their living units, in registration order.
+std::string Survivors(bool playerSide) {
+    std::string text;
+    for (const Ref<Squad>& entry : References::AliveSquads()) {
+        Squad* squad = entry.Get();
+        if (!squad || squad->PlayerSide() != playerSide || squad->gameObject()->IsMarkedForDestroy()) continue;
+        int living = 0;
+        for (UnitController* unit : squad->Units()) living += unit->UnitState != UnitState::Dead ? 1 : 0;
+        if (living == 0) continue;
+        Slot* slot = squad->Slot();
+        if (!text.empty()) text += ", ";
+        text += (slot ? std::to_string(slot->Id) : std::string("-")) + ":" + KindName(squad->UnitPrefab()->UnitType) +
+                " " + std::to_string(squad->Level()) + " (" + std::to_string(living) +
+                (living == 1 ? " unit)" : " units)");
+    }
+    return text.empty() ? "none" : text;
+}
+
+} // namespace
+
+int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
+    if (to < from) return Refuse("enemies", "--to " + std::to_string(to) + " is below --level " + std::to_string(from));
+    GameSession session;
+    std::string error = session.Open(options.contentDir, options.scene, std::nullopt);
+    if (!error.empty()) return Refuse("enemies", error);
+    session.runner().Step(); // the scene's first frame, with its first battle load
+    Board& enemyBoard = *session.generator().Board;
+    std::vector<std::string> placed;
+    SubscriptionId listening = Slot::SlotModifiedEvent.Add([&](Slot* slot) {
+        bool mine = false;
+        for (Slot* s : enemyBoard.Slots()) mine |= s == slot;
+        if (mine && slot->AssignedSquad()) placed.push_back(Describe(slot));
+    });
+    for (int level = from;; ++level) {
+        placed.clear();
+        session.generator().DebugChangeLevel(level);
+        std::string line;
+        for (const std::string& squad : placed) line += (line.empty() ? "" : ", ") + squad;
+        std::cout << level << ": " << (line.empty() ? "none" : line) << "\n";
+        session.runner().Step(); // the previewed squads of this level go before the next one is made
+        if (level == to) break;
+    }
+    Slot::SlotModifiedEvent.Remove(listening);
+    return 0;
+}
+
+int DevCommands::Battle(const DevCommandOptions& options, int level, const std::filesystem::path& dataDir,
+                        double maxSeconds, unsigned seed) {
+    GameSession session;
+    std::string error = session.Open(options.contentDir, options.scene, dataDir);
+    if (!error.empty()) return Refuse("battle", error);
+    Random::InitState(seed);
+    Storage::BattlefieldLevel.SetValue(level);
+    session.runner().Step(); // the first load: the stored board against the level's army
+    Battlefield& battlefield = session.battlefield();
+    bool ended = false, won = false;
+    battlefield.BattleEndedEvent.Add([&](bool playerWon) {
+        ended = true;
+        won = playerWon;
+    });
+    const double start = Time::timeAsDouble();
+    std::string before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false);
+    battlefield.StartBattle();
+    while (!ended && Time::timeAsDouble() - start < maxSeconds) session.runner().Step();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", Time::timeAsDouble() - start);
+    std::cout << "level " << level << "\n" << before << "\n";
+    if (ended)
+        std::cout << "result: " << (won ? "victory" : "defeat") << " after " << seconds << " s of game time\n";
+    else
+        std::cout << "result: unfinished after " << seconds << " s of game time\n";
+    std::cout << "survivors: player " << Survivors(true) << "; enemy " << Survivors(false) << "\n";
+    return ended ? 0 : 1;
+}
+
+} // namespace ostrel

@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/core/Engine.h"
+
+namespace ostrel {
+
+class Battlefield;
+class EnemyGenerator;
+class StoreDatabase;
+
+/// A headless run of the game for the developer commands: the content folder, one scene, and a save
+/// store in a temporary folder (empty, or a copy of a data folder's store, so the player's own store is
+/// never written). The log is on. Everything is undone when the session ends.
+class GameSession {
+public:
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Loads the content, prepares the store (copying the store of `copyStoreFrom` when given and
+    /// present) and loads `sceneName`; then checks that the scene can run battles. Returns why it
+    /// cannot, empty on success.
+    std::string Open(const std::optional<std::filesystem::path>& contentDir, const std::string& sceneName,
+                     const std::optional<std::filesystem::path>& copyStoreFrom);
+
+    Engine& engine() { return *_engine; }
+    HeadlessRunner& runner() { return *_runner; }
+    Battlefield& battlefield() { return *_battlefield; }
+    EnemyGenerator& generator() { return *_generator; }
+
+private:
+    std::string CheckScene();
+
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<HeadlessRunner> _runner;
+    std::unique_ptr<StoreDatabase> _store;
+    std::filesystem::path _tempDir;
+    Battlefield* _battlefield = nullptr;
+    EnemyGenerator* _generator = nullptr;
+    bool _logWasEnabled = false;
+};
+
+} // namespace ostrel
