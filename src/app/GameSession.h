@@ -18,6 +18,7 @@ class StoreDatabase;
 /// never written). The log is on. Everything is undone when the session ends.
 class GameSession {
 public:
+    /// A fresh engine with the game's statics cleared and the log on.
     GameSession();
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -29,6 +30,7 @@ public:
     std::string Open(const std::optional<std::filesystem::path>& contentDir, const std::string& sceneName,
                      const std::optional<std::filesystem::path>& copyStoreFrom);
 
+    /// The session's engine, runner, battlefield and enemy generator (the last two once Open succeeded).
     Engine& engine() { return *_engine; }
     HeadlessRunner& runner() { return *_runner; }
     Battlefield& battlefield() { return *_battlefield; }

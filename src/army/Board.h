@@ -23,10 +23,12 @@ public:
     /// True for the player's board: squads spawned here take this side.
     bool PlayerSide = false;
 
+    /// Editor fields "BoardId" and "PlayerSide".
     void Fields(FieldVisitor& v) override;
     /// Gathers the active slots below the board in hierarchy order, numbers them, and starts
     /// listening to SlotModifiedEvent.
     void Awake() override;
+    /// Stops listening to SlotModifiedEvent.
     void OnDestroy() override;
 
     /// The board's slots in the order of their Id.

@@ -10,6 +10,7 @@ public:
     /// game-started event to the publisher.
     static inline bool SimulationEnabled = false;
 
+    /// Sets SimulationEnabled.
     void Awake() override { SimulationEnabled = true; }
 };
 

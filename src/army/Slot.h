@@ -27,6 +27,7 @@ public:
     /// at every battle load.
     bool UnavailableToPlayer = false;
 
+    /// Editor fields "Highlight", "GraySprite", "PlusSprite" and "UnavailableToPlayer" (Id is the board's).
     void Fields(FieldVisitor& v) override;
     /// Hides the markings of a slot that is not the player's, and joins the registry's ExistingSlots.
     void Awake() override;

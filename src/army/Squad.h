@@ -20,6 +20,7 @@ public:
     /// Where this squad's units stand.
     Ref<UnitFormation> Formation;
 
+    /// Editor fields "Formation", "_playerUnitPrefab", "_enemyUnitPrefab" and "MaxLevel".
     void Fields(FieldVisitor& v) override;
     /// Finds the squad's trigger collider on its own object.
     void Awake() override;

@@ -17,6 +17,7 @@ public:
     /// Front-to-back spacing, on the local depth axis.
     float YOffset = 0;
 
+    /// Editor fields "XOffset" and "YOffset".
     void Fields(FieldVisitor& v) override;
 
     /// The unit positions of a squad of `level` (a new list; empty for a level the formation has no

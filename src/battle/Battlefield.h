@@ -38,12 +38,15 @@ public:
     /// True from the start of a battle until its end.
     bool BattleInProgress = false;
 
+    /// Editor fields "PlayerBoard" and "MoneyEarnedThisBattle".
     void Fields(FieldVisitor& v) override;
     /// Finds the enemy generator on the same object and listens to unit removals and money additions.
     void Awake() override;
     /// The first load.
     void Start() override;
+    /// Stops listening to unit removals and money additions.
     void OnDestroy() override;
+    /// FIRST_LOAD_ORDER, for the first load.
     int ExecutionOrder() const override { return FIRST_LOAD_ORDER; }
 
     /// Empties the field and builds a new battle for the stored level.

@@ -18,12 +18,16 @@ public:
     /// The bottom button panel (scaled away while the backpack is shown).
     Ref<GameObject> BottomPanel;
 
+    /// Editor fields: the four panels and "_battlefield".
     void Fields(FieldVisitor& v) override;
     /// Listens to the battle's load and start and to the camera switcher's backpack events.
     void Awake() override;
+    /// Stops listening to all four events.
     void OnDestroy() override;
 
+    /// The before-battle panel on, the during-battle panel off.
     void ShowBeforeBattlePanel();
+    /// The during-battle panel on, the before-battle panel off.
     void ShowDuringBattlePanel();
     /// Scales the backpack panel in (0.65 s, OutBack) and the bottom panel away (0.3 s, Linear).
     void ShowInventoryPanel();

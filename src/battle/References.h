@@ -21,6 +21,7 @@ public:
     /// The unit templates GetUnit searches, one per kind (scene data).
     std::vector<Ref<UnitController>> UnitPrefabs;
 
+    /// Editor field "UnitPrefabs".
     void Fields(FieldVisitor& v) override;
 
     // --- The static lists and events ----------------------------------------------------------------

@@ -23,6 +23,7 @@ public:
     /// The value at which a display slider is full.
     int32_t SliderMaxValue = 100;
 
+    /// Editor fields of the same names.
     void Fields(FieldVisitor& v) override;
 
     /// The value at `level`: a negative level reads level 0, a level past the table its last entry.

@@ -42,6 +42,7 @@ public:
     /// The kind's strength: what the enemy generation charges for it.
     int32_t Power = 1;
 
+    /// Editor fields of the same names, from UnitType to Power.
     void Fields(FieldVisitor& v) override;
 
     /// Finds the agent, the animator and the behaviour on the unit, turns the agent's own rotation off

@@ -20,9 +20,11 @@ public:
     /// The view during a battle.
     Ref<VirtualCamera> DuringBattleCamera;
 
+    /// Editor fields "UnitFocusCamera" and "DuringBattleCamera".
     void Fields(FieldVisitor& v) override;
     /// Finds the battlefield on the same object and follows its load and start.
     void Awake() override;
+    /// Stops following the battlefield.
     void OnDestroy() override;
 
     /// Both cameras to priority 0; whether the backpack view is shown is kept.

@@ -31,6 +31,7 @@ public:
     /// Cards held per kind.
     std::map<UnitType, int32_t> CardsCount;
 
+    /// Editor fields "SquadPrefabs", "PlayerSquads" and "UnlockedSquads" (the counts come from the store).
     void Fields(FieldVisitor& v) override;
     /// Loads the stored counts, then grants the starting kind its first card if it has none.
     void Awake() override;

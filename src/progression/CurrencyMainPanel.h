@@ -11,8 +11,11 @@ public:
     /// The label.
     Ref<Text> text;
 
+    /// Editor field "text".
     void Fields(FieldVisitor& v) override;
+    /// Listens to Storage::OnCurrencyMainChanged.
     void Awake() override;
+    /// Stops listening.
     void OnDestroy() override;
 
     /// Writes the stored main currency into the label.

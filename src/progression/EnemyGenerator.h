@@ -17,6 +17,7 @@ public:
     /// The enemy board.
     Ref<ostrel::Board> Board;
 
+    /// Editor field "Board".
     void Fields(FieldVisitor& v) override;
 
     /// Builds the army of the stored level on Board (which should be empty).

@@ -8,6 +8,7 @@ namespace ostrel {
 /// 1e15 up, or below 1e-5, are written with an exponent ("1E+15", "1E-06").
 class FloatFormat {
 public:
+    /// The text of `value` as described above.
     static std::string General(float value);
 };
 

@@ -11,8 +11,10 @@ public:
     /// Raised by Add and ResetValue (not by SetValue).
     Event<> ValueChangedEvent;
 
+    /// Editor field "Value" (the starting value).
     void Fields(FieldVisitor& v) override;
 
+    /// The value.
     float Value() const { return _value; }
     /// Sets the value without raising anything.
     void SetValue(float value) { _value = value; }

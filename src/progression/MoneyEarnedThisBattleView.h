@@ -13,11 +13,13 @@ public:
     /// The label.
     Ref<Text> MoneyEarnedText;
 
+    /// Editor fields "MoneyEarnedText" and "TemporaryMoney".
     void Fields(FieldVisitor& v) override;
     /// Takes its own transform as the panel and listens to the value.
     void Awake() override;
     /// Shows the value.
     void Start() override;
+    /// Stops listening to the value.
     void OnDestroy() override;
 
     /// Punches the panel (completing a running punch first) and shows the value.

@@ -11,10 +11,13 @@ public:
     /// The label.
     Ref<Text> MoneyText;
 
+    /// Editor field "MoneyText".
     void Fields(FieldVisitor& v) override;
+    /// Listens to Money::MoneyChangedEvent.
     void Awake() override;
     /// Shows the balance.
     void OnEnable() override;
+    /// Stops listening.
     void OnDestroy() override;
 
     /// Writes the stored balance into the label.

@@ -14,6 +14,7 @@ public:
     /// Raised when the dialog's entrance has finished.
     static inline Event<> OnDialogFullyShownEvent;
 
+    /// Editor fields "_victoryPanel", "_mainPanel" and "_rewardText".
     void Fields(FieldVisitor& v) override;
 
     /// Remembers the battle cycle and shows the money earned in the battle.

@@ -23,6 +23,7 @@ public:
     /// The dialog shown last (reads as null once it is destroyed).
     Ref<BaseDialog> currentDialog;
 
+    /// Editor field "currentCanvas".
     void Fields(FieldVisitor& v) override;
 
     /// A new, inactive copy of T's template under the dialog canvas, for the caller to fill and then

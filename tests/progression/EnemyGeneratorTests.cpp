@@ -10,7 +10,7 @@ namespace {
 using test::GameContentOptions;
 using test::GameTest;
 
-// The enemy powers the content gives (CONTENT.md): what the balance was made with.
+// The enemy powers the shipped content gives: what the balance was made with.
 std::map<UnitType, int> ShippedPowers() {
     return {{UnitType::Gloom, 1},     {UnitType::Ghost, 1},     {UnitType::VampireBat, 2},   {UnitType::Phantom, 2},
             {UnitType::DogBowwow, 3}, {UnitType::Toadstool, 3}, {UnitType::SkeletonMage, 4}, {UnitType::EarthGolem, 2}};
