@@ -269,6 +269,25 @@ TEST_F(BattlefieldTest, StartActivatesSquadsAndHidesEverySlotMarking) {
     EXPECT_FALSE(enemyBoard().Slots().front()->ViewActive()) << "the enemy's markings never show";
 }
 
+using BattlefieldWithoutDialogsTest = GameTest;
+
+TEST_F(BattlefieldWithoutDialogsTest, AMissingDialogTemplateIsLoggedAndTheChestCardStillGranted) {
+    test::GameContentOptions options;
+    options.dialogs = false;
+    LoadGame(options);
+    Storage::BattlefieldLevel.SetValue(1);
+    StartScene();
+    board(false).ClearSlots();
+    world.StepFrames(1);
+    battlefield().StartBattle();
+    world.StepSeconds(1.3);
+    EXPECT_TRUE(world.Logged("error: DialogMgr: no dialog template of class VictoryDialog"));
+    EXPECT_TRUE(world.Logged("error: DialogMgr: no dialog template of class OpenChestDialog"));
+    EXPECT_EQ(cards().GetCount(UnitType::Archer), 1) << "the card is granted and stored all the same";
+    EXPECT_FALSE(DialogMgr::Instance()->AreThereActiveDialogs);
+    world.ClearLog();
+}
+
 TEST_F(BattlefieldTest, PlayThroughLeavesOutTheGameStartedEvent) {
     Begin();
     GameplaySimulation::SimulationEnabled = true;
