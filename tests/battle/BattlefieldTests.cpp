@@ -14,6 +14,7 @@
 #include "progression/Money.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
+#include "shell/AudioManager.h"
 #include "shell/DialogMgr.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
@@ -121,6 +122,17 @@ TEST_F(BattlefieldTest, EmptyEnemyBoardWinsAtOnceRaisesTheLevelAndShowsTheVictor
     EXPECT_EQ(Layout(enemyBoard()), "0:Gloom 0, 1:Gloom 0") << "the next level's army";
     world.StepSeconds(0.5);
     EXPECT_FALSE(dialogs.AreThereActiveDialogs);
+}
+
+TEST_F(BattlefieldTest, TheHornSoundsAtEveryStartAndTheCheeringAtAVictory) {
+    Begin();
+    EmptyBoard(false);
+    battlefield().StartBattle();
+    std::vector<std::string> sounds;
+    for (const FxRequest& r : AudioManager::Instance()->queuedRequests())
+        sounds.push_back(std::string(DescribeEnum(r.type()).NameOf(static_cast<int>(r.type()))) + " " +
+                         std::to_string(r.volume()).substr(0, 3));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"VictoryCheering 0.5", "BattleStartHorn 0.6"}));
 }
 
 TEST_F(BattlefieldTest, AFieldWithNoUnitOnEitherSideIsAVictory) {

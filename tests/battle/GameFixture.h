@@ -29,6 +29,7 @@
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/ProgressionTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
@@ -77,6 +78,9 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     add("assets/formations/OneToNine", {{"type", "FormationOneToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
     add("assets/formations/ThreeToNine", {{"type", "FormationThreeToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
     add("assets/MoneyEarnedThisBattle", {{"type", "FloatVariable"}});
+    // The battle's own two sounds; nothing else is played here.
+    add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
+    add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
 
     json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
     for (int k = 0; k <= 14; ++k) {
@@ -133,6 +137,8 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
          {{{"name", "Managers"},
            {"components",
             {{{"type", "GameSettings"}},
+             {{"type", "AudioSource"}},
+             {{"type", "AudioManager"}, {"fxAudioSource", "#Managers"}},
              {{"type", "References"}, {"UnitPrefabs", unitPrefabs}},
              {{"type", "CardsMgr"}, {"SquadPrefabs", squadPrefabs}, {"PlayerSquads", playerSquads}},
              {{"type", "DialogMgr"}}}}},
@@ -168,6 +174,7 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
 
 /// Registers the game's classes and clears the game's statics.
 inline void PrepareGameStatics() {
+    RegisterAudioTypes();
     RegisterCameraTypes();
     RegisterShellTypes();
     RegisterDialogTypes();
