@@ -21,7 +21,7 @@ void BaseDialog::DialogMgrShow() {
 }
 
 void BaseDialog::Hide(bool immediate) {
-    _backButtonHideAvailable = false;
+    backButtonHideAvailable = false;
     OnHide();
     StopRoutine(_inRoutine);
     StopRoutine(_outRoutine);
@@ -35,7 +35,7 @@ void BaseDialog::Hide(bool immediate) {
 }
 
 void BaseDialog::OnDialogBackgroundClicked() {
-    if (_backButtonHideAvailable && HidesOnBackClicked()) Hide(false);
+    if (backButtonHideAvailable && HidesOnBackClicked()) Hide(false);
 }
 
 void BaseDialog::OutAnimationEnded() {

@@ -31,17 +31,25 @@ public:
     void OnDialogBackgroundClicked();
 
 protected:
+    /// First step of a showing.
     virtual void OnShow() {}
+    /// First step of Hide, before the exit starts.
     virtual void OnHide() {}
+    /// The entrance begins.
     virtual void InAnimationStarted() {}
-    virtual void InAnimationEnded() { _backButtonHideAvailable = true; }
+    /// The entrance has ended: from now the back key and the background may close the dialog.
+    virtual void InAnimationEnded() { backButtonHideAvailable = true; }
+    /// The exit begins.
     virtual void OutAnimationStarted() {}
     /// Hands the dialog back to the manager, which destroys it.
     virtual void OutAnimationEnded();
+    /// Length of the entrance in seconds.
     virtual float AnimationInTime() const { return 0.2f; }
+    /// Length of the exit in seconds.
     virtual float AnimationOutTime() const { return 0.2f; }
 
-    bool _backButtonHideAvailable = false;
+    /// True between the end of the entrance and the call of Hide.
+    bool backButtonHideAvailable = false;
 
 private:
     Routine InAnimation();
