@@ -6,6 +6,7 @@
 
 #include "app/DevCommands.h"
 #include "app/GameContent.h"
+#include "app/PlayCommand.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DataFolder.h"
 
@@ -45,6 +46,7 @@ int RunApp(int argc, char** argv) {
     app.add_option("--content", contentDir, "Content folder (default: $OSTREL_CONTENT_DIR or the one beside the program)");
 
     CLI::App* check = app.add_subcommand("check-content", "Load every content file and report what is wrong");
+    PlayCommand play(app);
 
     DevCommandOptions dev;
     int level = 0;
@@ -72,6 +74,7 @@ int RunApp(int argc, char** argv) {
         return app.exit(e);
     }
     if (check->parsed()) return CheckContent(contentDir);
+    if (play.parsed()) return play.Run(contentDir);
     if (contentDir) dev.contentDir = *contentDir;
     if (enemies->parsed()) return DevCommands::Enemies(dev, level, toLevel.value_or(level));
     if (battle->parsed()) {

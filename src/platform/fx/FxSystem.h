@@ -31,6 +31,8 @@ public:
     void Unregister(ParticleSystem* system);
     /// Enabled particle systems on active objects.
     size_t systemCount() const { return _systems.size(); }
+    /// The enabled particle systems on active objects, in enabling order (for a renderer).
+    const std::vector<ParticleSystem*>& systems() const { return _systems; }
 
     /// Writes one line of the record (particle systems call it).
     void Record(FxRecordKind kind, const ParticleSystem& system, int count);

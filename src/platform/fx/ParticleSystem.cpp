@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Time.h"
 #include "platform/fx/FxSystem.h"
 
@@ -84,6 +85,26 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v("startColor", startColor);
     v("maxParticles", maxParticles);
     v("playOnAwake", playOnAwake);
+    v("startSpeed", startSpeed);
+    v("gravityModifier", gravityModifier);
+}
+
+void ParticleSystem::GetParticles(double now, std::vector<ParticleState>& out) const {
+    // Directions on a Fibonacci sphere: successive particles spread evenly without a random draw.
+    constexpr float GOLDEN_ANGLE = 2.39996323f;
+    for (const Particle& p : _particles) {
+        float age = static_cast<float>(std::max(0.0, now - p.birth));
+        float life = static_cast<float>(p.death - p.birth);
+        float k = static_cast<float>(p.number % 64);
+        float y = 1 - 2 * (k + 0.5f) / 64;
+        float r = std::sqrt(std::max(0.0f, 1 - y * y));
+        float a = GOLDEN_ANGLE * static_cast<float>(p.number);
+        glm::vec3 dir(r * std::cos(a), y, r * std::sin(a));
+        ParticleState state;
+        state.position = p.origin + dir * (startSpeed * age) + glm::vec3(0, -4.905f * gravityModifier * age * age, 0);
+        state.age = life > 0 ? std::min(1.0f, age / life) : 1.0f;
+        out.push_back(state);
+    }
 }
 
 // --- Internals -------------------------------------------------------------------------------------
@@ -158,8 +179,9 @@ void ParticleSystem::AddParticles(int64_t count, double now) {
     int64_t room = std::max<int64_t>(0, maxParticles - static_cast<int64_t>(_particles.size()));
     int64_t added = std::min(count, room);
     double death = now + std::max(0.0f, startLifetime);
+    glm::vec3 origin = transform()->position();
     for (int64_t i = 0; i < added; ++i)
-        _particles.push_back({now, death});
+        _particles.push_back({now, death, origin, static_cast<uint32_t>(_emittedCount + i)});
     _emittedCount += added;
 }
 

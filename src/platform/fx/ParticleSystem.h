@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/fx/ParticleBurst.h"
@@ -9,7 +11,9 @@
 namespace ostrel {
 
 /// A particle effect. Nothing is drawn headless: the effect keeps its particles' ages (in game time)
-/// and counts, which is all the game and its tests look at; the look fields are for a renderer.
+/// and counts, which is all the game and its tests look at; the look fields are for a renderer. Each
+/// particle starts where the effect's object stands at its birth and flies off in a direction of its
+/// own (spread evenly over the sphere, from its emission number, so no game randomness is spent).
 /// A play runs passes of `duration` seconds (repeating when `loop`), emitting `emissionRate`
 /// particles a second plus its bursts; each particle lives `startLifetime` seconds. The operations
 /// with `withChildren` act on the effects of the object and its active descendants, as the pooled
@@ -27,6 +31,14 @@ public:
     Color startColor = Color::White(); ///< for the renderer
     int32_t maxParticles = 1000;       ///< particles beyond this are not emitted
     bool playOnAwake = true;           ///< play on every activation (so also inside AddComponent)
+    float startSpeed = 1;              ///< metres a second each particle flies at (for the renderer)
+    float gravityModifier = 0;         ///< times 9.81 m/s² pulling particles down (negative rises)
+
+    /// Where one live particle is, for a renderer.
+    struct ParticleState {
+        glm::vec3 position{0, 0, 0}; ///< world position
+        float age = 0;               ///< fraction of its lifetime gone, 0 to 1
+    };
 
     // --- Operations ----------------------------------------------------------------------------------
     /// Starts playing from the start of a pass (bursts at time 0 come at once); an effect already
@@ -54,6 +66,9 @@ public:
     /// Particles emitted by this effect since it was made (emission, bursts and Emit).
     int64_t emittedCount() const { return _emittedCount; }
 
+    /// Appends the live particles as they are at game time `now`.
+    void GetParticles(double now, std::vector<ParticleState>& out) const;
+
     /// Emits what the clock calls for and ends particles past their lifetime; run by the effects service.
     void Step(double now);
 
@@ -65,6 +80,8 @@ private:
     struct Particle {
         double birth;
         double death;
+        glm::vec3 origin;
+        uint32_t number; // emission number: picks the direction
     };
     std::vector<ParticleSystem*> Targets(bool withChildren) const;
     void PlaySelf();

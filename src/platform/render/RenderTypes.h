@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-/// Registers the render room's component classes for content.
+/// Registers the render room's component classes for content: SpriteRenderer, MeshRenderer, Light, Billboard.
 void RegisterRenderTypes();
 
 } // namespace ostrel

@@ -3,8 +3,15 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
+#include "platform/render/RenderWorld.h"
 
 namespace ostrel {
+
+void SpriteRenderer::OnEnable() { RenderWorld::Get().Add(this); }
+
+void SpriteRenderer::OnDisable() {
+    if (RenderWorld* world = RenderWorld::Find()) world->Remove(this);
+}
 
 glm::vec2 SpriteRenderer::worldBoundsSize() const {
     glm::vec3 scale = transform()->lossyScale();

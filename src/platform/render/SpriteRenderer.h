@@ -10,7 +10,10 @@
 namespace ostrel {
 
 /// A flat picture in the world: a named sprite of a given size in its own units (before the
-/// object's scale), tinted by a colour. The renderer draws it; layout code reads its bounds.
+/// object's scale), tinted by a colour, lying in its object's local XY plane and seen from both sides.
+/// `sprite` names a Sprite asset, a built-in picture ("builtin/plus", see BuiltinSprites) or nothing
+/// (a plain rectangle of the colour). The renderer draws sprites by sorting order, then far to near;
+/// layout code reads their bounds.
 class SpriteRenderer : public Component {
 public:
     std::string sprite;
@@ -25,6 +28,11 @@ public:
         v("color", color);
         v("sortingOrder", sortingOrder);
     }
+
+    /// Joins the render world.
+    void OnEnable() override;
+    /// Leaves the render world.
+    void OnDisable() override;
 
     /// Width and height of the sprite's own bounds (unscaled).
     glm::vec2 localBoundsSize() const { return size; }

@@ -1,0 +1,141 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/GameContent.h"
+#include "app/PlayDemoScene.h"
+#include "app/SdlHapticsBackend.h"
+#include "platform/backend/sdl/SdlRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Application.h"
+#include "platform/device/DataFolder.h"
+#include "platform/render/RenderWorld.h"
+#include "shell/HapticsSystem.h"
+#include "shell/HeadlessHapticsBackend.h"
+
+namespace ostrel {
+
+namespace {
+constexpr long long BENCH_FRAMES = 600;
+}
+
+PlayCommand::PlayCommand(CLI::App& app) {
+    _command = app.add_subcommand("play", "Play the game in a window (540x960 by default)");
+    _command->add_option("--data-dir", _dataDir, "Data folder (default: $OSTREL_DATA_DIR or ~/.local/share/ostrel)");
+    _command->add_option("--size", _size, "Window size WxH")->capture_default_str();
+    _command->add_option("--frames", _frames, "Quit after this many frames (default: when the window closes)");
+    _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
+    _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
+    _command->add_option("--scene", _scene, "Start in this scene instead of the main scene");
+    _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
+    _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
+    _command->add_flag("--bench", _bench, "Fill both boards, run flat out and print frame times (600 frames)");
+    _command->add_flag("--demo", _demo, "Show the built-in demo scene even when the content has a main scene");
+    _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag("--log", _log, "Write the engine's log to standard error");
+}
+
+bool PlayCommand::parsed() const { return _command->parsed(); }
+
+bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+int PlayCommand::Run(const std::optional<std::string>& contentOption) {
+    SdlRunOptions options;
+    if (!ParseSize(_size, options.width, options.height)) {
+        std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
+        return 2;
+    }
+    std::optional<std::filesystem::path> explicitDir;
+    if (contentOption) explicitDir = *contentOption;
+    std::filesystem::path content = FindContentDir(explicitDir);
+    if (content.empty()) {
+        std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
+        return 2;
+    }
+    DataFolder::Result data = DataFolder::Resolve(_dataDir);
+    if (!data.Ok()) {
+        std::cerr << "ostrel play: " << data.error << "\n";
+        return 2;
+    }
+    if (_log) Log::SetEnabled(true);
+    Random::InitState(_seed ? *_seed : std::random_device{}());
+
+    Engine engine;
+    std::string report = LoadGameContent(engine, content);
+    if (!report.empty()) {
+        std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
+        return 2;
+    }
+    Application::SetPersistentDataPath(data.path);
+
+    options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
+    options.screenshot = _screenshot;
+    options.bench = _bench;
+    options.font = _font;
+    options.contentRoot = content;
+    options.sound = !_mute;
+    options.multisamples = std::max(0, _msaa);
+    SdlRunner runner(engine);
+    std::string error;
+    if (!runner.Open(options, error)) {
+        std::cerr << "ostrel play: cannot open the game window (" << error << ").\n"
+                  << "Without a display the game runs headless: `ostrel battle` fights a battle and the "
+                     "play-through (`ostrel simulate`) plays the levels by itself.\n";
+        return NO_DISPLAY;
+    }
+    for (const std::string& warning : runner.warnings()) std::cerr << "ostrel play: " << warning << "\n";
+    const size_t warned = runner.warnings().size();
+
+    std::string shown;
+    int units = 0;
+    if (!_scene.empty()) {
+        if (!engine.LoadSceneNow(_scene)) {
+            std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
+            return 2;
+        }
+        shown = _scene;
+    } else if (!_demo && !_bench && engine.HasScene(MAIN_SCENE)) {
+        engine.LoadSceneNow(MAIN_SCENE);
+        shown = MAIN_SCENE;
+    } else {
+        // The benchmark's load: both boards full of squads of nine, fighting.
+        units = PlayDemoScene::Build({_bench, _bench});
+        shown = "the built-in demo scene";
+    }
+
+    HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
+    int code = runner.Run();
+    HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
+    for (size_t i = warned; i < runner.warnings().size(); ++i)
+        std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
+
+    if (_bench) {
+        const GlRenderer::Counts& c = runner.renderer().counts();
+        glm::ivec2 size = runner.window().drawableSize();
+        std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x" << size.y
+                  << " on " << runner.window().rendererName() << "\n"
+                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string()) << c.scene.models
+                  << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
+                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, " << c.drawCalls
+                  << " draw calls a frame\n"
+                  << runner.stats().Report();
+    }
+    return code;
+}
+
+} // namespace ostrel

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace ostrel {
+
+/// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
+/// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
+/// runs it until the window closes or --frames have run. Without a display it says so and names the
+/// headless ways to run the game. With --bench it fills both boards and prints frame times.
+class PlayCommand {
+public:
+    /// Name of the scene the game starts in.
+    static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
+    /// Exit code when no window can be opened.
+    static constexpr int NO_DISPLAY = 3;
+
+    /// Adds the subcommand and its options to `app`.
+    explicit PlayCommand(CLI::App& app);
+    /// The subcommand was given.
+    bool parsed() const;
+    /// Runs the game with the content folder chosen by --content (or found); returns the exit code.
+    int Run(const std::optional<std::string>& contentOption);
+
+    /// Reads "WxH" (e.g. "540x960"); false for anything else or sizes outside 64 to 8192.
+    static bool ParseSize(const std::string& text, int& width, int& height);
+
+private:
+    CLI::App* _command = nullptr;
+    std::string _dataDir;
+    std::string _size = "540x960";
+    long long _frames = 0;
+    std::string _screenshot;
+    std::optional<uint32_t> _seed;
+    std::string _scene;
+    std::string _font;
+    int _msaa = 4;
+    bool _bench = false;
+    bool _demo = false;
+    bool _mute = false;
+    bool _log = false;
+};
+
+} // namespace ostrel

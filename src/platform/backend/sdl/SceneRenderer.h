@@ -1,0 +1,71 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/backend/sdl/MeshBatch.h"
+#include "platform/backend/sdl/QuadBatch.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/backend/sdl/UiRenderer.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/render/ModelPose.h"
+
+namespace ostrel {
+
+class Camera;
+class MeshRenderer;
+struct Model;
+
+/// Draws the world as one camera sees it, in this order: the models (posed from their animators,
+/// lit by the scene's light), then sprites (by sorting order, far to near), soft round shadows under
+/// the models, particles as camera-facing billboards, and last the world-space canvases. Everything
+/// after the models is blended and tested against their depth without writing it.
+class SceneRenderer {
+public:
+    /// What one Draw put on screen.
+    struct Counts {
+        int models = 0;
+        int parts = 0;
+        int sprites = 0;
+        int shadows = 0;
+        int particles = 0;
+        int drawCalls = 0;
+    };
+
+    SceneRenderer(MeshBatch& meshes, QuadBatch& quads, TextureCache& textures, UiRenderer& ui)
+        : _meshes(meshes), _quads(quads), _textures(textures), _ui(ui) {}
+
+    /// Draws the scene through `camera` (the screen is already cleared as it should be).
+    void Draw(const Camera& camera);
+    const Counts& counts() const { return _counts; }
+
+    /// The pose input for a model whose object (or an ancestor) may carry an animator.
+    static PoseInput PoseFor(const MeshRenderer& renderer, const Model& model);
+
+private:
+    struct Shadow {
+        glm::vec3 centre;
+        float radius;
+        float alpha;
+    };
+    void QueueModel(MeshRenderer& renderer);
+    const Model* ModelFor(const MeshRenderer& renderer);
+    void DrawSprites(const Camera& camera);
+    void DrawShadows();
+    void DrawParticles(const Camera& camera);
+    void DrawWorldCanvases();
+
+    MeshBatch& _meshes;
+    QuadBatch& _quads;
+    TextureCache& _textures;
+    UiRenderer& _ui;
+    Counts _counts;
+    std::vector<Shadow> _shadowList;
+    std::vector<ParticleSystem::ParticleState> _particleBuffer;
+    std::set<std::string> _unknownModels;
+};
+
+} // namespace ostrel

@@ -1,0 +1,110 @@
+#include "platform/backend/sdl/SdlAudioBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/WavFile.h"
+
+namespace ostrel {
+
+namespace {
+int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+} // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    Mix_AllocateChannels(CHANNELS);
+    backend->_channelVoices.assign(CHANNELS, 0);
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, chunk] : _chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
+    ChunkKey key{clip.GetInstanceID(), clip.samples().size(), static_cast<int>(std::lround(pitch * 1000))};
+    auto it = _chunks.find(key);
+    if (it != _chunks.end()) return it->second;
+    // Declaring a faster rate plays the clip higher and shorter; the mixer converts to the device rate.
+    int rate = std::max(1, static_cast<int>(std::lround(clip.sampleRate() * std::max(0.05f, pitch))));
+    std::vector<uint8_t> wav = WavFile::Encode(clip.ToPcm16(), rate);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    _chunks[key] = chunk; // a clip the mixer refuses stays silent without a retry every time
+    return chunk;
+}
+
+int SdlAudioBackend::ChannelOf(AudioVoiceId voice) const {
+    auto it = _voiceChannels.find(voice);
+    if (it == _voiceChannels.end()) return -1;
+    int channel = it->second;
+    return _channelVoices[static_cast<size_t>(channel)] == voice ? channel : -1;
+}
+
+AudioVoiceId SdlAudioBackend::PlayVoice(const AudioVoiceRequest& request) {
+    AudioVoiceId voice = _nextVoice++;
+    if (!request.clip || !request.clip->hasSamples()) return voice;
+    Mix_Chunk* chunk = ChunkFor(*request.clip, request.pitch);
+    if (!chunk) return voice;
+    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    if (channel < 0 || channel >= CHANNELS) return voice;
+    Mix_Volume(channel, MixerVolume(request.gain));
+    // The voice that had this channel before has ended: forget it.
+    if (AudioVoiceId old = _channelVoices[static_cast<size_t>(channel)]) _voiceChannels.erase(old);
+    _channelVoices[static_cast<size_t>(channel)] = voice;
+    _voiceChannels[voice] = channel;
+    return voice;
+}
+
+void SdlAudioBackend::StopVoice(AudioVoiceId voice) {
+    int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+    ReleaseVoice(voice);
+}
+
+void SdlAudioBackend::ReleaseVoice(AudioVoiceId voice) {
+    int channel = ChannelOf(voice);
+    if (channel >= 0) _channelVoices[static_cast<size_t>(channel)] = 0;
+    _voiceChannels.erase(voice);
+}
+
+void SdlAudioBackend::SetVoiceGain(AudioVoiceId voice, float gain) {
+    int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(gain));
+}
+
+void SdlAudioBackend::SetVoicePitch(AudioVoiceId, float) {}
+
+void SdlAudioBackend::SetVoiceLoop(AudioVoiceId voice, bool loop) {
+    int channel = ChannelOf(voice);
+    if (channel < 0 || loop) return;
+    // The mixer does not tell where in the chunk a channel is, so a loop switched off plays on for at
+    // most one more pass and then ends.
+    Mix_Chunk* chunk = Mix_GetChunk(channel);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return;
+    long bytesPerSecond = static_cast<long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    int ms = static_cast<int>(static_cast<long>(chunk->alen) * 1000 / std::max(1L, bytesPerSecond));
+    Mix_ExpireChannel(channel, std::max(1, ms));
+}
+
+void SdlAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
+
+} // namespace ostrel

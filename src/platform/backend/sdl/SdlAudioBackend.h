@@ -1,0 +1,58 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace ostrel {
+
+class AudioClip;
+
+/// Plays voices through SDL2_mixer: one mixer channel per voice, CHANNELS of them so overlapping
+/// one-shots never cut each other off, looping voices (music) repeating until stopped. Each clip's
+/// samples become a mixer chunk once (per pitch: a pitched voice is the clip played at a shifted
+/// rate, fixed when the voice starts; later pitch changes are not heard). A clip without samples
+/// plays silence. When every channel is busy a new voice is not heard.
+class SdlAudioBackend : public AudioBackend {
+public:
+    /// Mixer channels, so voices that can sound at once.
+    static constexpr int CHANNELS = 32;
+
+    /// Opens the audio device; null with the reason in `error` when there is none.
+    static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
+    ~SdlAudioBackend() override;
+
+    AudioVoiceId PlayVoice(const AudioVoiceRequest& request) override;
+    void StopVoice(AudioVoiceId voice) override;
+    void ReleaseVoice(AudioVoiceId voice) override;
+    void SetVoiceGain(AudioVoiceId voice, float gain) override;
+    /// Not heard until the voice is started again (the mixer has no live pitch).
+    void SetVoicePitch(AudioVoiceId voice, float pitch) override;
+    /// Switching a loop off ends it within one more pass; switching one on takes effect at the next start.
+    void SetVoiceLoop(AudioVoiceId voice, bool loop) override;
+    void SetMasterVolume(float volume) override;
+
+private:
+    SdlAudioBackend() = default;
+    Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
+    /// The channel still playing this voice, or -1.
+    int ChannelOf(AudioVoiceId voice) const;
+
+    struct ChunkKey {
+        int clip;
+        size_t samples;
+        int pitchPermille;
+        auto operator<=>(const ChunkKey&) const = default;
+    };
+    std::map<ChunkKey, Mix_Chunk*> _chunks;
+    std::map<AudioVoiceId, int> _voiceChannels;
+    std::vector<AudioVoiceId> _channelVoices;
+    AudioVoiceId _nextVoice = 1;
+};
+
+} // namespace ostrel

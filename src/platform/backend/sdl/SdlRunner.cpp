@@ -1,0 +1,157 @@
+#include "platform/backend/sdl/SdlRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/backend/sdl/FontFinder.h"
+#include "platform/backend/sdl/PngFile.h"
+#include "platform/backend/sdl/SdlAudioBackend.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/device/Screen.h"
+#include "platform/render/ScreenCapture.h"
+
+namespace ostrel {
+
+namespace {
+constexpr int DEFAULT_FRAME_RATE = 60;
+}
+
+double SdlRunner::Now() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+SdlRunner::~SdlRunner() {
+    if (!_open) return;
+    _engine.RemovePhaseHandler(_phaseId);
+    Screen::SetApplier({});
+    // The mixer must close while SDL still runs: hand sound back to the recorder first.
+    if (AudioSystem* audio = AudioSystem::Find()) audio->SetBackend(std::make_unique<HeadlessAudioBackend>());
+}
+
+bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
+    _options = options;
+    SdlWindow::Options window;
+    window.width = options.width;
+    window.height = options.height;
+    window.multisamples = options.multisamples;
+    if (!_window.Open(window, error)) return false;
+    if (!_renderer.Init(FontFinder::Find(options.font, FontFinder::SearchFolders()), options.contentRoot, error)) {
+        _window.Close();
+        return false;
+    }
+    if (!_renderer.textWarning().empty()) _warnings.push_back("texts will not show: " + _renderer.textWarning());
+    _open = true;
+
+    glm::ivec2 size = _window.drawableSize();
+    Screen::SetSize(size.x, size.y);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) Screen::SetDisplayResolution({mode.w, mode.h, mode.refresh_rate});
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    Screen::SetApplier([this](const Screen::Request& r) { _window.Request(r.width, r.height, r.fullScreen); });
+
+    if (options.sound) {
+        std::string why;
+        if (auto mixer = SdlAudioBackend::Open(why))
+            AudioSystem::Get().SetBackend(std::move(mixer));
+        else
+            _warnings.push_back("no sound: " + why);
+    }
+    _rumble.Open();
+    _phaseId = _engine.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
+    return true;
+}
+
+void SdlRunner::PumpEvents() {
+    SDL_Event e;
+    glm::vec2 window(_window.windowSize()), drawable(_window.drawableSize());
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            _quit = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                glm::ivec2 size = _window.drawableSize();
+                Screen::SetSize(size.x, size.y);
+                Screen::SetFullScreen((SDL_GetWindowFlags(_window.handle()) & SDL_WINDOW_FULLSCREEN) != 0);
+                window = glm::vec2(_window.windowSize());
+                drawable = glm::vec2(size);
+                break;
+            }
+            case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
+            case SDL_WINDOWEVENT_RESTORED: _minimized = false; break;
+            default: break;
+            }
+        } else {
+            _input.Handle(e, window, drawable);
+        }
+    }
+}
+
+void SdlRunner::RenderPhase() {
+    double start = Now();
+    glm::ivec2 size = _window.drawableSize();
+    _renderer.Render(size.x, size.y);
+    for (const std::string& path : ScreenCapture::TakePending())
+        if (!WriteScreenshot(path)) Log::Error("screenshot " + path + " could not be written");
+    if (_captureFinal) {
+        _finalWritten = true;
+        _finalFailed = !WriteScreenshot(_options.screenshot);
+    }
+    _renderSeconds += Now() - start;
+}
+
+bool SdlRunner::WriteScreenshot(const std::filesystem::path& path) {
+    glm::ivec2 size = _window.drawableSize();
+    std::string error;
+    if (PngFile::Write(path, _renderer.ReadPixels(size.x, size.y), error)) return true;
+    _warnings.push_back("screenshot " + path.string() + ": " + error);
+    return false;
+}
+
+int SdlRunner::Run() {
+    if (!_open) return 1;
+    while (!_quit) {
+        const double frameStart = Now();
+        PumpEvents();
+        if (_quit) break;
+        if (_minimized && !Application::runInBackground()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            _clock.Tick(Now()); // the paused time is no step
+            continue;
+        }
+        int interval = _options.bench ? 0 : Application::vSyncCount();
+        if (interval != _swapInterval) {
+            _window.SetSwapInterval(interval);
+            _swapInterval = interval;
+        }
+
+        _renderSeconds = 0;
+        _captureFinal = !_options.screenshot.empty() && _options.frames > 0 && _frames + 1 == _options.frames;
+        _engine.Frame(_clock.Tick(frameStart));
+        const double frameEnd = Now();
+        _window.Swap();
+        const double shown = Now();
+        _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
+        ++_frames;
+        if (_options.frames > 0 && _frames >= _options.frames) break;
+
+        if (!_options.bench) {
+            int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : DEFAULT_FRAME_RATE;
+            double wait = FrameClock::WaitFor(frameStart, Now(), rate);
+            if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
+        }
+    }
+    // Closed before the frame count: the picture is the scene as it stands.
+    if (!_options.screenshot.empty() && !_finalWritten) {
+        glm::ivec2 size = _window.drawableSize();
+        _renderer.Render(size.x, size.y);
+        _finalFailed = !WriteScreenshot(_options.screenshot);
+    }
+    return _finalFailed ? 1 : 0;
+}
+
+} // namespace ostrel

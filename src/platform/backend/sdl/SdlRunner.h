@@ -1,0 +1,87 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/FrameClock.h"
+#include "platform/backend/sdl/FrameStats.h"
+#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/SdlRumble.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Engine.h"
+
+namespace ostrel {
+
+/// How the window runs the game.
+struct SdlRunOptions {
+    int width = 540;  ///< window size in points: portrait by default
+    int height = 960;
+    long long frames = 0;              ///< quit after this many frames; 0 runs until the window closes
+    std::filesystem::path screenshot;  ///< write a PNG of the last frame here (empty: none)
+    bool bench = false;                ///< no vsync and no pacing: frames as fast as they go, timed
+    std::string font;                  ///< font file instead of DejaVu Sans
+    std::filesystem::path contentRoot; ///< where sprite texture files are found
+    int multisamples = 4;              ///< anti-aliasing samples (0 for none)
+    bool sound = true;                 ///< open the audio device
+};
+
+/// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs
+/// Engine::Frame with the real elapsed time (clamped by FrameClock; the engine applies the time scale),
+/// draws in the render phase, shows the frame and waits for the next one (vsync as
+/// Application::vSyncCount asks, and a frame-rate cap at Application::targetFrameRate, 60 when unset).
+/// Sound goes to SDL2_mixer when a device opens; screenshots asked through ScreenCapture are written at
+/// the end of their frame's render phase. Destroy the runner before its engine.
+class SdlRunner {
+public:
+    explicit SdlRunner(Engine& engine) : _engine(engine) {}
+    ~SdlRunner();
+    SdlRunner(const SdlRunner&) = delete;
+    SdlRunner& operator=(const SdlRunner&) = delete;
+
+    /// Opens the window and plugs the backend into the engine; false with the reason when no window
+    /// can be opened (no display, no OpenGL ES 3).
+    bool Open(const SdlRunOptions& options, std::string& error);
+    /// Runs frames until the window closes or the frame count is reached; returns 0, or 1 when the
+    /// final screenshot could not be written.
+    int Run();
+    /// Asks the loop to end after the current frame.
+    void Quit() { _quit = true; }
+
+    const FrameStats& stats() const { return _stats; }
+    const GlRenderer& renderer() const { return _renderer; }
+    const SdlWindow& window() const { return _window; }
+    SdlRumble& rumble() { return _rumble; }
+    /// Things that work less well than they could (no sound device, no font), one line each.
+    const std::vector<std::string>& warnings() const { return _warnings; }
+    /// Frames run so far.
+    long long frames() const { return _frames; }
+
+private:
+    void PumpEvents();
+    void RenderPhase();
+    bool WriteScreenshot(const std::filesystem::path& path);
+    static double Now();
+
+    Engine& _engine;
+    SdlRunOptions _options;
+    SdlWindow _window;
+    GlRenderer _renderer;
+    SdlInput _input;
+    SdlRumble _rumble;
+    FrameClock _clock;
+    FrameStats _stats;
+    std::vector<std::string> _warnings;
+    int _phaseId = 0;
+    bool _open = false;
+    bool _quit = false;
+    bool _minimized = false;
+    bool _captureFinal = false;
+    bool _finalWritten = false;
+    bool _finalFailed = false;
+    int _swapInterval = -1;
+    long long _frames = 0;
+    double _renderSeconds = 0;
+};
+
+} // namespace ostrel

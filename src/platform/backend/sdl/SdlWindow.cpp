@@ -1,0 +1,93 @@
+#include "platform/backend/sdl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <GLES3/gl3.h>
+
+namespace ostrel {
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const Options& options, std::string& error) {
+    // EGL is the path phones take; over X11 it needs asking for.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Touch and mouse each report for themselves: the engine's input makes the first finger the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    _videoStarted = true;
+    // With no X11 or Wayland display SDL falls back to drawing off screen, where nobody could play;
+    // that counts as no display unless SDL_VIDEODRIVER asked for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool offscreen = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (offscreen && !(asked && SDL_strcmp(asked, driver) == 0)) {
+        error = "no display: neither X11 nor Wayland can be reached";
+        Close();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    for (int samples : {options.multisamples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+        if (_window) {
+            _context = SDL_GL_CreateContext(_window);
+            if (_context) break;
+            SDL_DestroyWindow(_window);
+            _window = nullptr;
+        }
+        if (samples == 0) break;
+    }
+    if (!_window || !_context) {
+        error = std::string("cannot open an OpenGL ES 3.0 window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    if (const GLubyte* name = glGetString(GL_RENDERER)) _renderer = reinterpret_cast<const char*>(name);
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_window) SDL_DestroyWindow(_window);
+    _context = nullptr;
+    _window = nullptr;
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    _videoStarted = false;
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GL_GetDrawableSize(_window, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 SdlWindow::windowSize() const {
+    int w = 0, h = 0;
+    if (_window) SDL_GetWindowSize(_window, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Swap() {
+    if (_window) SDL_GL_SwapWindow(_window);
+}
+
+bool SdlWindow::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+void SdlWindow::Request(int width, int height, bool fullScreen) {
+    if (!_window) return;
+    SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen && width > 0 && height > 0) SDL_SetWindowSize(_window, width, height);
+}
+
+} // namespace ostrel

@@ -1,0 +1,158 @@
+#include "platform/backend/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr float INVISIBLE = 1.0f / 512;
+
+glm::vec3 ToWorld(const glm::mat4& m, float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); }
+
+glm::vec4 Rgba(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
+} // namespace
+
+void UiRenderer::DrawCanvas(const Canvas& root, bool screenSpace) {
+    Walk(root.gameObject(), CanvasGroup::State{}, true, screenSpace);
+}
+
+void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoot, bool screenSpace) {
+    if (!go->activeSelf()) return;
+    if (!isRoot)
+        if (const Canvas* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) group->ApplyTo(state);
+    if (state.alpha > INVISIBLE) {
+        for (const auto& component : go->Components()) {
+            if (!component->enabled()) continue;
+            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+                DrawImage(*image, image->color().a * state.alpha);
+            else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+                DrawText(*text, text->color().a * state.alpha, screenSpace);
+        }
+    }
+    for (size_t i = 0; i < go->childCount(); ++i) Walk(go->GetChild(i), state, false, screenSpace);
+}
+
+void UiRenderer::DrawImage(const Image& image, float alpha) {
+    const RectTransform* rt = image.rectTransform();
+    if (!rt || alpha <= INVISIBLE) return;
+    UIRect r = rt->rect();
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const glm::mat4 m = rt->localToWorldMatrix();
+    TextureRegion region = _textures.ForSprite(image.sprite.Get());
+    glm::vec4 color = Rgba(image.color(), alpha);
+    ++_drawn;
+
+    glm::vec2 lo = r.min, hi = r.max();
+    glm::vec4 uv = region.uv;
+    if (image.type == ImageType::Filled) {
+        const float f = image.fillAmount();
+        if (f <= 0) return;
+        const bool fromEnd = image.fillOrigin == 1;
+        if (image.fillMethod == FillMethod::Radial360) {
+            RadialFill(image, m, region, color);
+            return;
+        }
+        const int axis = image.fillMethod == FillMethod::Horizontal ? 0 : 1;
+        float size = hi[axis] - lo[axis];
+        float uvSize = uv[axis + 2] - uv[axis];
+        if (fromEnd) {
+            lo[axis] = hi[axis] - size * f;
+            uv[axis] = uv[axis + 2] - uvSize * f;
+        } else {
+            hi[axis] = lo[axis] + size * f;
+            uv[axis + 2] = uv[axis] + uvSize * f;
+        }
+    }
+    const glm::vec3 corners[4] = {ToWorld(m, lo.x, lo.y), ToWorld(m, lo.x, hi.y), ToWorld(m, hi.x, hi.y),
+                                  ToWorld(m, hi.x, lo.y)};
+    _batch.Quad(region.texture, corners, uv, color);
+}
+
+// A clock-hand wipe: from the top (origin 0) or the bottom (origin 1), clockwise, over the fill's share
+// of a turn. The fan's outer points run along the rect's border through its corners, so a full fill
+// covers the rect exactly.
+void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const TextureRegion& region,
+                            const glm::vec4& color) {
+    constexpr float TURN = 6.2831853f;
+    constexpr int STEPS = 48;
+    const UIRect r = image.rectTransform()->rect();
+    const glm::vec2 c = r.center(), half = r.size * 0.5f;
+    const float start = image.fillOrigin == 1 ? TURN * 0.5f : 0.0f;
+    const float sweep = image.fillAmount() * TURN;
+
+    std::vector<float> angles;
+    const int steps = std::max(1, static_cast<int>(std::ceil(STEPS * image.fillAmount())));
+    for (int i = 0; i <= steps; ++i) angles.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+    const float cornerAngle = std::atan2(half.x, half.y); // clockwise from the top to the upper-right corner
+    for (float corner : {cornerAngle, TURN * 0.5f - cornerAngle, TURN * 0.5f + cornerAngle, TURN - cornerAngle}) {
+        float a = std::fmod(corner - start + TURN, TURN);
+        if (a > 0 && a < sweep) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
+
+    auto vertex = [&](glm::vec2 p) {
+        glm::vec2 f = (p - r.min) / r.size;
+        glm::vec2 uv{region.uv.x + (region.uv.z - region.uv.x) * f.x, region.uv.y + (region.uv.w - region.uv.y) * f.y};
+        return QuadBatch::Vertex{ToWorld(m, p.x, p.y), uv, color};
+    };
+    auto border = [&](float a) {
+        glm::vec2 d(std::sin(start + a), std::cos(start + a));
+        float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e9f;
+        float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e9f;
+        return c + d * std::min(tx, ty);
+    };
+    std::vector<QuadBatch::Vertex> fan;
+    fan.reserve(angles.size() * 3);
+    for (size_t i = 1; i < angles.size(); ++i) {
+        fan.push_back(vertex(c));
+        fan.push_back(vertex(border(angles[i - 1])));
+        fan.push_back(vertex(border(angles[i])));
+    }
+    _batch.Triangles(region.texture, fan.data(), fan.size());
+}
+
+void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
+    const RectTransform* rt = text.rectTransform();
+    if (!rt || alpha <= INVISIBLE || text.text().empty()) return;
+    const UIRect r = rt->rect();
+    const glm::mat4 m = rt->localToWorldMatrix();
+    const glm::vec4 color = Rgba(text.color(), alpha);
+    const auto lines = text.Lines();
+    const int size = text.fontSize;
+    const float skip = static_cast<float>(_texts.LineSkip(text.font, size)) * text.lineSpacing;
+    const float lineHeight = static_cast<float>(_texts.Get(text.font, size, "").height);
+    const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;
+
+    const int anchor = static_cast<int>(text.alignment);
+    const int column = anchor % 3, row = anchor / 3; // left/centre/right; upper/middle/lower
+    float top = row == 0 ? r.max().y : row == 1 ? r.center().y + block * 0.5f : r.min.y + block;
+    ++_drawn;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TextCache::Line line = _texts.Get(text.font, size, lines[i]);
+        if (!line.texture) continue;
+        float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+        float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max().x - w;
+        float y = top - skip * static_cast<float>(i) - h;
+        glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h), ToWorld(m, x + w, y)};
+        if (screenSpace) {
+            // Glyphs are sharp only on whole pixels: move the line, keeping its size.
+            glm::vec3 shift = glm::round(corners[0]) - corners[0];
+            shift.z = 0;
+            for (glm::vec3& corner : corners) corner += shift;
+        }
+        _batch.Quad(line.texture->id(), corners, {0, 0, 1, 1}, color);
+    }
+}
+
+} // namespace ostrel

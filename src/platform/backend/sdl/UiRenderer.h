@@ -1,0 +1,44 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+
+#include "platform/backend/sdl/QuadBatch.h"
+#include "platform/backend/sdl/TextCache.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace ostrel {
+
+class Canvas;
+class GameObject;
+class Image;
+class Text;
+
+/// Draws UI trees into a QuadBatch: images (plain, sprites, filled horizontally, vertically or
+/// radially) and texts, parent before children and later siblings over earlier ones, each faded by the
+/// canvas groups above it. A nested canvas that is disabled hides its part of the tree. Screen-space
+/// canvases are drawn in pixels with texts on whole pixels; world-space ones where their rects stand.
+class UiRenderer {
+public:
+    UiRenderer(QuadBatch& batch, TextureCache& textures, TextCache& texts)
+        : _batch(batch), _textures(textures), _texts(texts) {}
+
+    /// Queues a root canvas's tree (the batch's pass must already be begun).
+    void DrawCanvas(const Canvas& root, bool screenSpace);
+    /// Graphics queued since the last ResetCount.
+    int drawn() const { return _drawn; }
+    void ResetCount() { _drawn = 0; }
+
+private:
+    void Walk(const GameObject* go, CanvasGroup::State state, bool isRoot, bool screenSpace);
+    void DrawImage(const Image& image, float alpha);
+    void DrawText(const Text& text, float alpha, bool screenSpace);
+    void RadialFill(const Image& image, const glm::mat4& toWorld, const TextureRegion& region,
+                    const glm::vec4& color);
+
+    QuadBatch& _batch;
+    TextureCache& _textures;
+    TextCache& _texts;
+    int _drawn = 0;
+};
+
+} // namespace ostrel

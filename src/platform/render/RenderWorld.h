@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace ostrel {
+
+class Light;
+class MeshRenderer;
+class SpriteRenderer;
+
+/// What a renderer draws: the enabled mesh renderers, sprite renderers and lights on active objects,
+/// each list in enabling order. Components join in OnEnable and leave in OnDisable, so the lists never
+/// hold a destroyed component.
+class RenderWorld : public EngineService {
+public:
+    /// Made by the engine on first use.
+    explicit RenderWorld(Engine&) {}
+
+    /// The current engine's render world (made on first use).
+    static RenderWorld& Get();
+    /// The current engine's render world if anything has joined it yet.
+    static RenderWorld* Find();
+
+    void Add(MeshRenderer* renderer) { AddOnce(_meshes, renderer); }
+    void Remove(MeshRenderer* renderer) { std::erase(_meshes, renderer); }
+    void Add(SpriteRenderer* renderer) { AddOnce(_sprites, renderer); }
+    void Remove(SpriteRenderer* renderer) { std::erase(_sprites, renderer); }
+    void Add(Light* light) { AddOnce(_lights, light); }
+    void Remove(Light* light) { std::erase(_lights, light); }
+
+    const std::vector<MeshRenderer*>& meshes() const { return _meshes; }
+    const std::vector<SpriteRenderer*>& sprites() const { return _sprites; }
+    const std::vector<Light*>& lights() const { return _lights; }
+
+private:
+    template <class T> static void AddOnce(std::vector<T*>& list, T* item) {
+        for (T* existing : list)
+            if (existing == item) return;
+        list.push_back(item);
+    }
+
+    std::vector<MeshRenderer*> _meshes;
+    std::vector<SpriteRenderer*> _sprites;
+    std::vector<Light*> _lights;
+};
+
+} // namespace ostrel
