@@ -5,6 +5,8 @@
 
 #include "army/ArmyTypes.h"
 #include "battle/BattleTypes.h"
+#include "battle/BattleUiMethods.h"
+#include "presentation/PresentationTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
@@ -37,6 +39,8 @@ void RegisterGameTypes() {
     RegisterBattleTypes();
     RegisterArmyTypes();
     RegisterProgressionTypes();
+    RegisterPresentationTypes();
+    RegisterBattleUiMethods();
 }
 
 fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {

@@ -1,0 +1,14 @@
+#include "battle/BattleUiMethods.h"
+
+#include "battle/Battlefield.h"
+#include "battle/ViewSwitcher.h"
+#include "platform/ui/UIMethods.h"
+
+namespace ostrel {
+
+void RegisterBattleUiMethods() {
+    UIMethods::Register<Battlefield>("StartBattle", &Battlefield::StartBattle);
+    UIMethods::Register<ViewSwitcher>("ToggleInventoryView", &ViewSwitcher::ToggleInventoryView);
+}
+
+} // namespace ostrel
