@@ -90,15 +90,17 @@ void ParticleSystem::Fields(FieldVisitor& v) {
 }
 
 void ParticleSystem::GetParticles(double now, std::vector<ParticleState>& out) const {
-    // Directions on a Fibonacci sphere: successive particles spread evenly without a random draw.
-    constexpr float GOLDEN_ANGLE = 2.39996323f;
+    // Directions from a two-number Kronecker sequence over the sphere: any run of successive particles
+    // spreads over every direction, without a random draw.
+    constexpr double TURN_STEP = 0.38196601125;  // the golden angle, in turns
+    constexpr double HEIGHT_STEP = 0.41421356237; // the fraction of the square root of two
     for (const Particle& p : _particles) {
         float age = static_cast<float>(std::max(0.0, now - p.birth));
         float life = static_cast<float>(p.death - p.birth);
-        float k = static_cast<float>(p.number % 64);
-        float y = 1 - 2 * (k + 0.5f) / 64;
+        double n = static_cast<double>(p.number) + 0.5;
+        float y = static_cast<float>(1 - 2 * (n * HEIGHT_STEP - std::floor(n * HEIGHT_STEP)));
+        float a = static_cast<float>(6.283185307 * (n * TURN_STEP - std::floor(n * TURN_STEP)));
         float r = std::sqrt(std::max(0.0f, 1 - y * y));
-        float a = GOLDEN_ANGLE * static_cast<float>(p.number);
         glm::vec3 dir(r * std::cos(a), y, r * std::sin(a));
         ParticleState state;
         state.position = p.origin + dir * (startSpeed * age) + glm::vec3(0, -4.905f * gravityModifier * age * age, 0);

@@ -89,8 +89,8 @@ void Body(Figure& f, float torsoWidth = 0.46f, Color torso = WHITE, float torsoT
 }
 
 // A long robe over the legs, a slim upper body, head and arms: the mages' outline.
-void Robe(Figure& f, Color robe = WHITE, float tint = 1) {
-    f.Add(Primitive::Cone, {0, 0.55f, 0}, {0.72f, 1.10f, 0.72f}, robe, tint, PartRole::Fixed);
+void Robe(Figure& f, Color robe = WHITE, float tint = 1, float skirt = 0.72f) {
+    f.Add(Primitive::Cone, {0, 0.55f, 0}, {skirt, 1.10f, skirt}, robe, tint, PartRole::Fixed);
     f.Add(Primitive::Cube, {0, 1.05f, 0}, {0.38f, 0.42f, 0.26f}, robe, tint, PartRole::Torso, WAIST);
     f.Add(Primitive::Sphere, {0, 1.42f, 0}, {0.32f, 0.32f, 0.32f}, SKIN, 0, PartRole::Head, NECK);
     f.Add(Primitive::Cube, {0.27f, 1.0f, 0}, {0.11f, 0.48f, 0.13f}, robe, tint, PartRole::ArmR, SHOULDER_R);
@@ -157,22 +157,26 @@ Model FireMage() {
     return f.Take();
 }
 
+// Hooded, with frozen spikes on the shoulders and a tall staff crowned by a crystal.
 Model IceMage() {
     Figure f("unit/IceMage");
     Robe(f);
-    f.Add(Primitive::Cone, {0, 1.74f, 0}, {0.40f, 0.52f, 0.40f}, WHITE, 0.5f, PartRole::Head, NECK);
-    Staff(f, 1.5f);
-    f.Glow(Primitive::Diamond, {0.30f, 1.72f, 0.12f}, {0.20f, 0.36f, 0.20f}, FROST, PartRole::ArmR, SHOULDER_R);
+    f.Add(Primitive::Sphere, {0, 1.47f, -0.03f}, {0.42f, 0.44f, 0.42f}, WHITE, 0.6f, PartRole::Head, NECK);
+    f.Glow(Primitive::Diamond, {0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST).rotation = {0, 0, -30};
+    f.Glow(Primitive::Diamond, {-0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST).rotation = {0, 0, 30};
+    Staff(f, 1.95f);
+    f.Glow(Primitive::Diamond, {0.30f, 2.12f, 0.12f}, {0.22f, 0.42f, 0.22f}, FROST, PartRole::ArmR, SHOULDER_R);
     return f.Take();
 }
 
+// A wide bell of a robe, bare-headed under a halo, a book in one hand and a cross in the other.
 Model PriestMage() {
     Figure f("unit/PriestMage");
-    Robe(f, WHITE, 0.35f);
-    f.Glow(Primitive::Torus, {0, 1.76f, 0}, {0.38f, 0.30f, 0.38f}, GOLD, PartRole::Head, NECK);
-    Staff(f, 1.45f);
-    f.Add(Primitive::Cube, {0.30f, 1.55f, 0.12f}, {0.06f, 0.30f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
-    f.Add(Primitive::Cube, {0.30f, 1.58f, 0.12f}, {0.22f, 0.06f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
+    Robe(f, WHITE, 0.35f, 1.0f);
+    f.Glow(Primitive::Torus, {0, 1.70f, 0}, {0.40f, 0.30f, 0.40f}, GOLD, PartRole::Head, NECK);
+    f.Add(Primitive::Cube, {-0.30f, 0.92f, 0.20f}, {0.26f, 0.32f, 0.08f}, LEATHER, 0, PartRole::ArmL, SHOULDER_L);
+    f.Add(Primitive::Cube, {0.30f, 0.95f, 0.12f}, {0.06f, 0.95f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
+    f.Add(Primitive::Cube, {0.30f, 1.25f, 0.12f}, {0.30f, 0.06f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
     return f.Take();
 }
 
