@@ -1,14 +1,20 @@
 #include "battle/UnitController.h"
 
 #include "army/Squad.h"
+#include "battle/BattleEffects.h"
 #include "battle/References.h"
 #include "battle/UnitBehavior.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "progression/CardsMgr.h"
 #include "progression/Money.h"
+#include "shell/FollowingPoolable.h"
+#include "shell/ManualPoolable.h"
 
 namespace ostrel {
 
@@ -34,7 +40,13 @@ void UnitController::Awake() {
     UnitState = ostrel::UnitState::Idle;
 }
 
-void UnitController::OnDestroy() { References::RemoveDeadUnit(this); }
+void UnitController::OnDestroy() {
+    if (ManualPoolable* ice = _freezePoolable.Get()) ice->Despawn();
+    if (FollowingPoolable* flame = _burningPS.Get()) flame->Despawn();
+    _freezePoolable = nullptr;
+    _burningPS = nullptr;
+    References::RemoveDeadUnit(this);
+}
 
 void UnitController::SetHealth(float value) {
     _health = value;
@@ -91,6 +103,17 @@ void UnitController::ReceiveDamage(float amount) {
 }
 
 void UnitController::SetOnFire(float damage, float duration) {
+    if (burningCount == 0) {
+        GameObject* flame = BattleEffects::Spawn("FireFlame", transform()->position());
+        _burningPS = flame ? flame->GetComponent<FollowingPoolable>() : nullptr;
+        if (FollowingPoolable* following = _burningPS.Get()) {
+            following->Target = transform();
+            if (ParticleSystem* effect = flame->GetComponent<ParticleSystem>()) effect->Play(true);
+        } else if (flame) {
+            Log::Error("Pool entry FireFlame is not a FollowingPoolable");
+            BattleEffects::Despawn(flame);
+        }
+    }
     ++burningCount;
     StartCoroutine(Burn(damage, duration));
 }
@@ -103,9 +126,23 @@ Routine UnitController::Burn(float damage, float duration) {
         ReceiveDamage(damage);
     }
     --burningCount;
+    if (burningCount == 0) {
+        if (FollowingPoolable* flame = _burningPS.Get()) flame->Despawn();
+        _burningPS = nullptr;
+    }
 }
 
 void UnitController::Freeze(float duration) {
+    if (!_freezePoolable) {
+        // The ice stands where the unit was hit and does not follow it.
+        glm::vec3 yaw(0, static_cast<float>(Random::Range(0, 180)), 0);
+        GameObject* ice = BattleEffects::Spawn("FrozenObject", transform()->position(), yaw);
+        _freezePoolable = ice ? ice->GetComponent<ManualPoolable>() : nullptr;
+        if (ice && !_freezePoolable) {
+            Log::Error("Pool entry FrozenObject is not a ManualPoolable");
+            BattleEffects::Despawn(ice);
+        }
+    }
     if (_freezeRoutine) {
         StopCoroutine(_freezeRoutine);
         _freezeRoutine = {};
@@ -118,6 +155,8 @@ Routine UnitController::FreezeTime(float time) {
     if (NavMeshAgent* agent = _agent.Get()) agent->SetSpeed(0);
     co_await WaitForSeconds{time};
     _freezeRoutine = {};
+    if (ManualPoolable* ice = _freezePoolable.Get()) ice->Despawn();
+    _freezePoolable = nullptr;
     if (Animator* animator = _animator.Get()) animator->SetEnabled(true);
     NavMeshAgent* agent = _agent.Get();
     if (agent && MovementSpeed) agent->SetSpeed(MovementSpeed->GetValue(Level()));
@@ -136,7 +175,12 @@ void UnitController::Die() {
     CrossFade("Death");
     if (ostrel::Squad* squad = _squad.Get()) squad->OnUnitDied(this);
     Destroy(gameObject());
-    if (!_playerSide) {
+    const glm::vec3 position = transform()->position();
+    if (_playerSide) {
+        BattleEffects::Spawn("GenericDeath", position + glm::vec3(0, 1, 0));
+    } else {
+        // A coin that cannot be shown must not cost the player the money.
+        BattleEffects::Spawn("CoinAnimation", position + glm::vec3(0, 2, 0));
         if (!UnitData) {
             Log::Error("UnitController " + GetName() + " has no UnitData: no kill money paid");
             return;
@@ -148,6 +192,5 @@ void UnitController::Die() {
 void UnitController::CrossFade(const char* state) {
     if (Animator* animator = _animator.Get()) animator->CrossFade(state, 0.1f, 0, 0);
 }
-
 
 } // namespace ostrel

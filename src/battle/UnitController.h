@@ -10,6 +10,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "shell/FollowingPoolable.h"
+#include "shell/ManualPoolable.h"
 
 namespace ostrel {
 
@@ -48,7 +50,8 @@ public:
     /// Finds the agent, the animator and the behaviour on the unit, turns the agent's own rotation off
     /// (the behaviours turn the unit), disables the agent and settles in the Idle state.
     void Awake() override;
-    /// Leaves the registry (raising UnitRemovedEvent and UnitsChangedEvent).
+    /// Gives the ice and flame effects back to the pool, then leaves the registry (raising
+    /// UnitRemovedEvent and UnitsChangedEvent).
     void OnDestroy() override;
 
     /// Current health; may be negative just before death.
@@ -72,19 +75,26 @@ public:
     void StopFight(bool celebrate);
     /// Takes `amount` off the health and dies at 0 or below; nothing for a dead unit.
     void ReceiveDamage(float amount) override;
-    /// Starts one more burn of `duration` seconds, `damage` per second; burns stack.
+    /// Starts one more burn of `duration` seconds, `damage` per second; burns stack under one flame
+    /// ("FireFlame", following the unit), each ticking ceil(duration) times, the first a second from now.
     void SetOnFire(float damage, float duration) override;
-    /// Freezes for `duration` seconds from now, replacing a running freeze.
+    /// Freezes for `duration` seconds from now, replacing a running freeze: the animator stops (and with
+    /// it the strikes and shots) and the agent stands; one ice block ("FrozenObject") stays until the end.
     void Freeze(float duration) override;
     /// Adds health up to the maximum; nothing for a dead unit.
     void Heal(float amount);
-    /// Dead at once: tells the squad, goes at the end of the frame, and an enemy pays its kill money.
+    /// Dead at once: tells the squad and goes at the end of the frame; a player unit leaves a puff
+    /// ("GenericDeath"), an enemy a coin ("CoinAnimation") and pays its kill money.
     void Die();
 
     /// Number of burns running.
     int BurningCount() const { return burningCount; }
     /// True while a freeze runs.
     bool IsFrozen() const { return static_cast<bool>(_freezeRoutine); }
+    /// The flame shown while a burn runs, or null.
+    FollowingPoolable* BurningEffect() const { return _burningPS.Get(); }
+    /// The ice block shown while frozen, or null.
+    ManualPoolable* FreezeEffect() const { return _freezePoolable.Get(); }
 
 private:
     Routine Burn(float damage, float duration);
@@ -98,7 +108,9 @@ private:
     Ref<UnitBehavior> _behavior;
     bool _playerSide = false;
     int burningCount = 0;
+    Ref<FollowingPoolable> _burningPS;
     RoutineHandle _freezeRoutine;
+    Ref<ManualPoolable> _freezePoolable;
 };
 
 } // namespace ostrel

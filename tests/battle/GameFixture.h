@@ -29,8 +29,13 @@
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/ProgressionTypes.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
+#include "platform/fx/FxTypes.h"
+#include "platform/navigation/NavigationTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 #include "support/TestWorld.h"
@@ -52,6 +57,16 @@ struct GameContentOptions {
     int killMoney = 10;
     /// A player slot whose object is inactive in the scene (-1 for none).
     int inactivePlayerSlot = -1;
+    /// Components and child objects added to both unit templates of a kind (fighting units).
+    struct UnitExtras {
+        nlohmann::json components = nlohmann::json::array();
+        nlohmann::json children = nlohmann::json::array();
+        nlohmann::json unitData = nlohmann::json::object();   ///< fields merged into the kind's UnitData
+        nlohmann::json controller = nlohmann::json::object(); ///< fields merged into its UnitController
+    };
+    std::map<UnitType, UnitExtras> unitExtras;
+    /// Further content files (projectile templates, controllers, clips, pool entries) by store path.
+    std::vector<std::pair<std::string, nlohmann::json>> extraFiles;
 };
 
 inline const char* FormationOf(UnitType kind) {
@@ -78,6 +93,17 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     add("assets/formations/OneToNine", {{"type", "FormationOneToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
     add("assets/formations/ThreeToNine", {{"type", "FormationThreeToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
     add("assets/MoneyEarnedThisBattle", {{"type", "FloatVariable"}});
+    add("project", {{"layers", {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Unit", "Squad", "Slot", "Ground"}}});
+    // The effects a unit's death, burns and freezes and a fire bolt's hit ask the pool for.
+    auto effect = [&](const std::string& name, const json& poolable) {
+        add("templates/GamePoolPrefabs/" + name, {{"name", name}, {"components", {poolable}}});
+    };
+    effect("GenericDeath", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
+    effect("CoinAnimation", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
+    effect("FireFlame", {{"type", "FollowingPoolable"}, {"poolCount", 2}});
+    effect("FrozenObject", {{"type", "ManualPoolable"}, {"poolCount", 2}});
+    effect("SmallExplosionFire", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}});
+    for (const auto& [path, j] : o.extraFiles) add(path, j);
     // The battle's own two sounds; nothing else is played here.
     add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
     add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
@@ -87,14 +113,22 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         UnitType kind = static_cast<UnitType>(k);
         std::string name = KindName(kind);
         int power = o.powers.count(kind) ? o.powers.at(kind) : 1;
-        for (const char* side : {"Player", "Enemy"})
-            add("templates/units/" + name + side,
-                {{"name", name + side},
-                 {"components",
-                  {{{"type", "UnitController"}, {"UnitType", name}, {"UnitData", "#"}, {"MaxHealth", "#"},
-                    {"Power", power}, {"IsMelee", k % 2 == 0}},
-                   {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney}},
-                   {{"type", "StatVariable"}, {"StatType", "HP"}, {"Values", {100, 120, 140, 160, 180, 200}}}}}});
+        for (const char* side : {"Player", "Enemy"}) {
+            json unit = {{"name", name + side},
+                         {"layer", "Unit"},
+                         {"components",
+                          {{{"type", "UnitController"}, {"UnitType", name}, {"UnitData", "#"}, {"MaxHealth", "#"},
+                            {"Power", power}, {"IsMelee", k % 2 == 0}},
+                           {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney}},
+                           {{"type", "StatVariable"}, {"StatType", "HP"}, {"Values", {100, 120, 140, 160, 180, 200}}}}}};
+            if (auto extras = o.unitExtras.find(kind); extras != o.unitExtras.end()) {
+                unit["components"][0].update(extras->second.controller);
+                unit["components"][1].update(extras->second.unitData);
+                for (const json& c : extras->second.components) unit["components"].push_back(c);
+                unit["children"] = extras->second.children;
+            }
+            add("templates/units/" + name + side, unit);
+        }
         unitPrefabs.push_back("templates/units/" + name + "Player");
         bool missing = false;
         for (UnitType m : o.missingTemplates) missing |= m == kind;
@@ -141,7 +175,9 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
              {{"type", "AudioManager"}, {"fxAudioSource", "#Managers"}},
              {{"type", "References"}, {"UnitPrefabs", unitPrefabs}},
              {{"type", "CardsMgr"}, {"SquadPrefabs", squadPrefabs}, {"PlayerSquads", playerSquads}},
-             {{"type", "DialogMgr"}}}}},
+             {{"type", "DialogMgr"}},
+             {{"type", "GamePool"}},
+             {{"type", "BattleAudioSystem"}}}}},
           {{"name", "Battlefield"},
            {"components",
             {{{"type", "Battlefield"}, {"PlayerBoard", "#PlayerBoard"}, {"MoneyEarnedThisBattle", "assets/MoneyEarnedThisBattle"}},
@@ -176,6 +212,11 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
 inline void PrepareGameStatics() {
     RegisterAudioTypes();
     RegisterCameraTypes();
+    RegisterAnimationTypes();
+    RegisterFxTypes();
+    RegisterNavigationTypes();
+    RegisterPhysicsTypes();
+    RegisterUiTypes();
     RegisterShellTypes();
     RegisterDialogTypes();
     RegisterBattleTypes();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/FightFixture.h"
 #include "battle/GameFixture.h"
 #include "battle/StatVariable.h"
 #include "persistence/Storage.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "shell/GamePool.h"
 
 namespace ostrel {
 namespace {
@@ -101,6 +105,120 @@ TEST_F(UnitControllerTest, ANewFreezeStartsAgainFromNow) {
     EXPECT_TRUE(unit->IsFrozen());
     world.StepSeconds(0.15);
     EXPECT_FALSE(unit->IsFrozen());
+}
+
+// --- The effects a unit shows, on units with an agent and an animator ------------------------------
+
+using test::FightTest;
+
+class UnitEffectsTest : public FightTest {
+protected:
+    /// Copies of a pooled effect that are handed out now.
+    static int InUse(const std::string& name) {
+        int n = 0;
+        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name)) n += record.ready ? 0 : 1;
+        return n;
+    }
+};
+
+TEST_F(UnitEffectsTest, OneFlameShowsFromTheFirstBurnUntilTheLastTickOfTheLast) {
+    UnitController* unit = Place(UnitType::Gloom, false, {1, 0, 2});
+    unit->SetOnFire(5, 3);
+    ASSERT_NE(unit->BurningEffect(), nullptr);
+    EXPECT_EQ(unit->BurningEffect()->Target.Get(), unit->transform());
+    world.StepSeconds(1.0);
+    unit->SetOnFire(5, 3);
+    EXPECT_EQ(InUse("FireFlame"), 1) << "burns stack under one flame";
+    world.StepSeconds(2.95);
+    EXPECT_NE(unit->BurningEffect(), nullptr) << "the second burn has one tick left";
+    world.StepSeconds(0.1);
+    EXPECT_EQ(unit->BurningEffect(), nullptr);
+    EXPECT_EQ(InUse("FireFlame"), 0);
+    EXPECT_FLOAT_EQ(unit->Health(), 100 - 6 * 5);
+
+    unit->SetOnFire(5, 0);
+    EXPECT_EQ(unit->BurningEffect(), nullptr) << "a burn of no duration returns its flame at once";
+    EXPECT_EQ(InUse("FireFlame"), 0);
+    world.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(unit->Health(), 100 - 6 * 5) << "and does no damage";
+}
+
+TEST_F(UnitEffectsTest, AFreezeStopsAnimationAndAgentAndEndsAtTheMovementSpeed) {
+    UnitController* unit = Place(UnitType::Gloom, false, {1, 0, 2});
+    auto* agent = unit->GetComponent<NavMeshAgent>();
+    auto* animator = unit->GetComponent<Animator>();
+    EXPECT_FLOAT_EQ(agent->speed(), 3) << "the template's agent speed counts until a freeze ends";
+    unit->Freeze(1);
+    ASSERT_NE(unit->FreezeEffect(), nullptr);
+    Transform* ice = unit->FreezeEffect()->transform();
+    EXPECT_EQ(ice->position(), glm::vec3(1, 0, 2));
+    float yaw = ice->eulerAngles().y;
+    EXPECT_GE(yaw, -0.01f);
+    EXPECT_LT(yaw, 179.5f);
+    EXPECT_NEAR(yaw, std::round(yaw), 1e-3) << "a whole number of degrees";
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FLOAT_EQ(agent->speed(), 0);
+
+    unit->transform()->SetPosition({4, 0, 4});
+    world.StepSeconds(0.5);
+    unit->Freeze(1);
+    EXPECT_EQ(unit->FreezeEffect()->transform(), ice) << "a new freeze keeps the ice where it stands";
+    EXPECT_EQ(ice->position(), glm::vec3(1, 0, 2));
+    world.StepSeconds(1.05);
+    EXPECT_EQ(unit->FreezeEffect(), nullptr);
+    EXPECT_EQ(InUse("FrozenObject"), 0);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_FLOAT_EQ(agent->speed(), 3.5f);
+}
+
+TEST_F(UnitEffectsTest, ADestroyedUnitGivesItsIceAndFlameBack) {
+    UnitController* unit = Place(UnitType::Gloom, false, {0, 0, 2});
+    unit->Freeze(5);
+    unit->SetOnFire(1, 5);
+    EXPECT_EQ(InUse("FrozenObject") + InUse("FireFlame"), 2);
+    unit->Die();
+    world.StepFrames(1);
+    EXPECT_EQ(InUse("FrozenObject") + InUse("FireFlame"), 0);
+}
+
+TEST_F(UnitEffectsTest, APlayerUnitLeavesAPuffAndAnEnemyACoinAndItsMoney) {
+    UnitController* player = Place(UnitType::Gloom, true, {1, 0, -3});
+    player->Die();
+    ASSERT_EQ(InUse("GenericDeath"), 1);
+    EXPECT_EQ(InUse("CoinAnimation"), 0);
+    EXPECT_EQ(Storage::Money.Value(), 0);
+    UnitController* enemy = Place(UnitType::Gloom, false, {-1, 0, 3});
+    enemy->ReceiveDamage(500);
+    EXPECT_EQ(InUse("CoinAnimation"), 1);
+    EXPECT_EQ(Storage::Money.Value(), 10);
+    for (const PoolObject& record : *GamePool::Instance()->CopiesOf("CoinAnimation")) {
+        if (record.ready) continue;
+        EXPECT_EQ(record.gob->transform()->position(), glm::vec3(-1, 2, 3));
+    }
+    for (const PoolObject& record : *GamePool::Instance()->CopiesOf("GenericDeath")) {
+        if (record.ready) continue;
+        EXPECT_EQ(record.gob->transform()->position(), glm::vec3(1, 1, -3));
+    }
+}
+
+TEST_F(UnitEffectsTest, ANeverActivatedUnitCanBeKilledByALateProjectile) {
+    // A projectile still in flight after a new load meets units whose agents were never enabled.
+    UnitController* unit = Place(UnitType::Gloom, false, {0, 0, 2});
+    EXPECT_FALSE(unit->GetComponent<NavMeshAgent>()->enabled());
+    unit->SetOnFire(60, 2);
+    world.StepSeconds(2.1);
+    EXPECT_EQ(unit->UnitState, UnitState::Dead);
+    world.StepFrames(1);
+    EXPECT_EQ(UnitsOf(false), 0);
+}
+
+TEST_F(UnitEffectsTest, AnEnemyFightsAtLevelZeroWhateverThePlayersCards) {
+    for (int i = 0; i < 4; ++i) cards().DebugUnlockSquad(cards().GetSquad(UnitType::Gloom));
+    ASSERT_GE(cards().GetLevel(UnitType::Gloom), 1);
+    EXPECT_EQ(Place(UnitType::Gloom, false, {0, 0, 2})->Level(), 0);
+    UnitController* player = Place(UnitType::Gloom, true, {0, 0, -2});
+    EXPECT_EQ(player->Level(), cards().GetLevel(UnitType::Gloom));
+    EXPECT_FLOAT_EQ(player->Health(), 120);
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "battle/BombProjectile.h"
+
+#include "battle/BattleAudioSystem.h"
+#include "battle/BattleEffects.h"
+#include "battle/UnitController.h"
+#include "battle/UnitOverlap.h"
+#include "platform/core/Engine.h"
+
+namespace ostrel {
+
+void BombProjectile::Fields(FieldVisitor& v) {
+    v("Damage", Damage);
+    v("Speed", Speed);
+    v("YMovementCurve", YMovementCurve);
+    v("PSName", PSName);
+    v("AoESize", AoESize);
+}
+
+void BombProjectile::Start() {
+    Launch(&YMovementCurve, [this] {
+        // The centre is the recorded point at its own height, though the flight ended at height 0.
+        OnHit(TargetPos());
+        Destroy(gameObject());
+    });
+}
+
+void BombProjectile::OnHit(const glm::vec3& hitPos) {
+    for (UnitController* enemy :
+         UnitOverlap::Enemies(hitPos, AoESize, MAX_COLLIDERS, _shooter.playerSide, _shooter.instanceId))
+        enemy->ReceiveDamage(Damage);
+    BattleEffects::SpawnAndPlay(PSName, hitPos, glm::vec3(-90, 0, 0));
+    BattleAudioSystem::TryPlaying(_shooter.attackSounds);
+}
+
+} // namespace ostrel

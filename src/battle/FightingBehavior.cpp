@@ -1,0 +1,107 @@
+#include "battle/FightingBehavior.h"
+
+#include "army/Squad.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Math3D.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+
+namespace ostrel {
+
+void FightingBehavior::Fields(FieldVisitor& v) { v("Range", Range); }
+
+void FightingBehavior::Awake() {
+    _controller = GetComponent<UnitController>();
+    _animator = GetComponent<Animator>();
+    _agent = GetComponent<NavMeshAgent>();
+}
+
+void FightingBehavior::Activate() {
+    _activated = true;
+    ChangeTarget(SearchTarget());
+    if (_target) StartMoving();
+}
+
+void FightingBehavior::ChangeTarget(UnitController* newTarget) { _target = newTarget; }
+
+UnitController* FightingBehavior::SearchTarget() const {
+    return References::GetClosestEnemyUnit(_controller.Get());
+}
+
+void FightingBehavior::Update() {
+    if (!_activated || !_controller) return;
+    FaceTarget();
+    const double now = Time::timeAsDouble();
+    if (now < _targetCheckTimer + UpdateThrottle) return;
+    _targetCheckTimer = now;
+    DecisionStep();
+}
+
+void FightingBehavior::DecisionStep() {
+    if (!_target) {
+        ChangeTarget(SearchTarget());
+        if (!_target) return;
+    }
+    UnitController& self = *_controller;
+    if (self.UnitState == UnitState::Moving) {
+        if (NavMeshAgent* agent = _agent.Get()) agent->SetDestination(_target->transform()->position());
+        if (SquaredDistanceToTarget() < Range && self.UnitState != UnitState::Dead) StartAttacking();
+    }
+    if (self.UnitState == UnitState::Attacking) {
+        if (SquaredDistanceToTarget() > Range && self.UnitState != UnitState::Dead) StartMoving();
+    }
+}
+
+void FightingBehavior::FaceTarget() {
+    UnitController* target = _target.Get();
+    if (!target) return;
+    glm::vec3 direction = target->transform()->position() - transform()->position();
+    direction.y = 0;
+    if (direction == glm::vec3(0)) return;
+    // No turning speed: the unit looks at its target at once, and the agent never turns it.
+    transform()->SetRotation(LookRotation(direction, glm::vec3(0, 1, 0)));
+}
+
+void FightingBehavior::OnTriggerEnter(Collider& other) {
+    UnitController* self = _controller.Get();
+    if (!self || self->UnitState == UnitState::Attacking || self->UnitState == UnitState::Dead) return;
+    UnitController* unit = other.gameObject()->GetComponent<UnitController>();
+    if (unit && AcceptsContact(*unit)) ChangeTarget(unit);
+}
+
+bool FightingBehavior::AcceptsContact(const UnitController& other) const {
+    return other.UnitState != UnitState::Dead && SideOf(other) != SideOf(*_controller);
+}
+
+void FightingBehavior::StartMoving() {
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(false);
+    _controller->UnitState = UnitState::Moving;
+    CrossFade("Run");
+    if (NavMeshAgent* agent = _agent.Get(); agent && _target) agent->SetDestination(_target->transform()->position());
+}
+
+void FightingBehavior::StartAttacking() {
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(true);
+    _controller->UnitState = UnitState::Attacking;
+    CrossFade("Attack");
+}
+
+float FightingBehavior::SquaredDistanceToTarget() const {
+    glm::vec3 d = _target->transform()->position() - transform()->position();
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+void FightingBehavior::CrossFade(const char* state, float normalizedStart) {
+    if (Animator* animator = _animator.Get()) animator->CrossFade(state, 0.1f, 0, normalizedStart);
+}
+
+bool FightingBehavior::SideOf(const UnitController& unit) {
+    ostrel::Squad* squad = unit.Squad();
+    return squad ? squad->PlayerSide() : unit.PlayerSide();
+}
+
+} // namespace ostrel

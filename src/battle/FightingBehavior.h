@@ -1,0 +1,71 @@
+#pragma once
+#include "battle/UnitBehavior.h"
+#include "platform/core/Ref.h"
+
+namespace ostrel {
+
+class Animator;
+class NavMeshAgent;
+class UnitController;
+
+/// The target, move and attack loop that the melee, ranged and healer behaviours share. Once
+/// activated, the unit faces its target every frame and takes a decision step every 0.5 s of game
+/// time: it replaces a target that is gone, walks while the squared distance to the target is not
+/// below Range and attacks while it is not above it (exactly Range changes nothing). Contacts of the
+/// unit's trigger volume let a bumping unit take over as the target while the unit is not attacking.
+class FightingBehavior : public UnitBehavior {
+public:
+    /// Seconds of game time between two decision steps.
+    static constexpr float UpdateThrottle = 0.5f;
+
+    /// Attack range, compared with the squared distance to the target.
+    float Range = 1;
+
+    /// Editor field "Range".
+    void Fields(FieldVisitor& v) override;
+    /// Finds the controller, the animator and the agent on the unit.
+    void Awake() override;
+    /// The loop: facing every frame, a decision step every UpdateThrottle seconds.
+    void Update() override;
+    /// Retargets to the touching unit when the unit is neither attacking nor dead and would accept it.
+    void OnTriggerEnter(Collider& other) override;
+
+    /// Takes a first target and, when there is one, starts walking to it.
+    void Activate() override;
+    /// Sets the target; nothing else.
+    virtual void ChangeTarget(UnitController* newTarget);
+
+    /// The current target, or null.
+    UnitController* Target() const { return _target.Get(); }
+    /// True once activated.
+    bool Activated() const { return _activated; }
+
+protected:
+    /// The target a search finds now: the closest living enemy.
+    virtual UnitController* SearchTarget() const;
+    /// What a contact with `other` may retarget to: a living unit of the other side.
+    virtual bool AcceptsContact(const UnitController& other) const;
+    /// Stops, attacks and plays "Attack" from its start.
+    virtual void StartAttacking();
+    /// Releases the agent, walks and plays "Run", heading for the target.
+    void StartMoving();
+    /// Squared distance to the target in three dimensions.
+    float SquaredDistanceToTarget() const;
+    /// Cross-fade of 0.1 on layer 0 from `normalizedStart` of the state.
+    void CrossFade(const char* state, float normalizedStart = 0);
+    /// The side of a unit as its squad has it (the unit's own copy when it has no squad).
+    static bool SideOf(const UnitController& unit);
+
+    Ref<UnitController> _controller;
+    Ref<NavMeshAgent> _agent;
+    Ref<Animator> _animator;
+    Ref<UnitController> _target;
+    double _targetCheckTimer = 0;
+    bool _activated = false;
+
+private:
+    void FaceTarget();
+    void DecisionStep();
+};
+
+} // namespace ostrel
