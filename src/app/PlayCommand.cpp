@@ -94,8 +94,8 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     std::string error;
     if (!runner.Open(options, error)) {
         std::cerr << "ostrel play: cannot open the game window (" << error << ").\n"
-                  << "Without a display the game runs headless: `ostrel battle` fights a battle and the "
-                     "play-through (`ostrel simulate`) plays the levels by itself.\n";
+                  << "Without a display the game runs headless: `ostrel battle` fights a battle, and the "
+                     "play-through lets the game play its levels by itself.\n";
         return NO_DISPLAY;
     }
     for (const std::string& warning : runner.warnings()) std::cerr << "ostrel play: " << warning << "\n";
