@@ -109,11 +109,14 @@ TEST_F(RenderComponents, ScreenshotRequestsWaitForTheBackend) {
     EXPECT_TRUE(ScreenCapture::pending().empty());
 }
 
-TEST_F(RenderComponents, RenderSettingsStartFromTheDefaultsInEveryEngine) {
-    RenderSettings::SetAmbientLight({1, 0, 0, 1});
-    RenderSettings::SetShadowPlaneHeight(0.5f);
-    EXPECT_EQ(RenderSettings::ambientLight(), (Color{1, 0, 0, 1}));
-    test::TestWorld other; // a new engine
+TEST(RenderSettingsLifetime, RenderSettingsStartFromTheDefaultsInEveryEngine) {
+    {
+        test::TestWorld first;
+        RenderSettings::SetAmbientLight({1, 0, 0, 1});
+        RenderSettings::SetShadowPlaneHeight(0.5f);
+        EXPECT_EQ(RenderSettings::ambientLight(), (Color{1, 0, 0, 1}));
+    }
+    test::TestWorld other; // a new engine, after the first has gone
     EXPECT_NE(RenderSettings::ambientLight(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(RenderSettings::shadowPlaneHeight(), 0);
 }
