@@ -112,6 +112,14 @@ protected:
         unit->transform()->SetPosition(position);
         return unit;
     }
+    /// Every unit of a squad of `kind` and `level` on the side's board, all standing at `position`.
+    std::vector<UnitController*> PlaceSquad(UnitType kind, bool player, int level, const glm::vec3& position) {
+        Squad* squad = board(player).SpawnSquad(kind, level, nullptr, false);
+        if (!squad) return {};
+        std::vector<UnitController*> units = squad->Units();
+        for (UnitController* unit : units) unit->transform()->SetPosition(position);
+        return units;
+    }
 };
 
 } // namespace ostrel::test

@@ -156,8 +156,8 @@ TEST_F(MeleeTest, TheAreaStrikeCountsTenCollidersAndSoundsEvenWhenItHitsNobody) 
     }
     EXPECT_EQ(shown, 1);
 
-    std::vector<UnitController*> crowd;
-    for (int i = 0; i < 12; ++i) crowd.push_back(Place(UnitType::Gloom, false, {0, 0, 1}));
+    std::vector<UnitController*> crowd = PlaceSquad(UnitType::Gloom, false, 8, {0, 0, 1});
+    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 0, 1})) crowd.push_back(u);
     guard->GetComponent<BasicMeleeUnit>()->AnimOnGuardHit();
     int hurt = 0;
     for (UnitController* u : crowd) hurt += u->Health() < 100 ? 1 : 0;
