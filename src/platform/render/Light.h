@@ -5,8 +5,9 @@
 namespace ostrel {
 
 /// The sun of a scene: a directional light shining along its object's forward (+Z), in a colour times
-/// an intensity. The renderer lights models with the first enabled light (in enabling order) plus the
-/// ambient colour of RenderSettings; without a light it uses a soft default from above.
+/// an intensity. The renderer shades each face of a model between the ambient colour of RenderSettings
+/// (turned away) and the first enabled light's colour (facing it); without a light it uses a soft
+/// default from above.
 class Light : public Component {
 public:
     Color color = Color::White(); ///< the light's colour

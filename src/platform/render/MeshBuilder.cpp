@@ -15,11 +15,11 @@ glm::vec3 Ring(float angle, float radius, float y) { return {std::sin(angle) * r
 Mesh MeshBuilder::Build(Primitive primitive) {
     switch (primitive) {
     case Primitive::Cube: return Cube();
-    case Primitive::Sphere: return Sphere(10, 6);
-    case Primitive::Cylinder: return Cylinder(10);
-    case Primitive::Cone: return Cone(10);
+    case Primitive::Sphere: return Sphere(8, 5);
+    case Primitive::Cylinder: return Cylinder(8);
+    case Primitive::Cone: return Cone(8);
     case Primitive::Plane: return Plane();
-    case Primitive::Torus: return Torus(14, 5, 0.12f);
+    case Primitive::Torus: return Torus(12, 4, 0.12f);
     case Primitive::Diamond: return Sphere(4, 2);
     case Primitive::Count: break;
     }

@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/MeshBatch.h"
 
 #include <cstddef>
+#include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -12,36 +14,54 @@ namespace {
 
 const char* VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec3 vColor;
+out vec3 vWorld;
+out vec4 vColor;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
-    // The inverse transpose keeps normals right under the non-uniform scales of the parts.
-    vec3 n = normalize(aNormal * inverse(mat3(model)));
-    float facing = max(dot(n, -uLightDir), 0.0);
-    // Faces turned to the sun take its colour, faces turned away the ambient one: soft shading that no
-    // theme's bright ambient can wash out.
-    vec3 lit = aColor.rgb * mix(uAmbient, uLightColor, facing);
-    vColor = mix(aColor.rgb, lit, aColor.a);
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
 }
 )";
 
+// Each face's normal comes from how the position changes across the screen: facets stay flat while
+// the meshes share their corners, which keeps the vertex work (single-threaded in software) small.
 const char* FRAGMENT = R"(#version 300 es
-precision mediump float;
-in vec3 vColor;
+precision highp float;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+in vec3 vWorld;
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(min(vColor, vec3(1.0)), 1.0); }
+void main() {
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
+    float facing = max(dot(n, -uLightDir), 0.0);
+    // Faces turned to the sun take its colour, faces turned away the ambient one: soft shading that no
+    // theme's bright ambient can wash out. Glowing parts (alpha 0) keep their own colour.
+    vec3 lit = vColor.rgb * mix(uAmbient, uLightColor, facing);
+    fragColor = vec4(min(mix(vColor.rgb, lit, vColor.a), vec3(1.0)), 1.0);
+}
 )";
+
+// The mesh's triangles over shared corners: equal positions become one vertex.
+void Weld(const Mesh& mesh, std::vector<glm::vec3>& positions, std::vector<GLushort>& indices) {
+    for (const MeshVertex& v : mesh.vertices) {
+        size_t found = positions.size();
+        for (size_t i = 0; i < positions.size(); ++i)
+            if (glm::all(glm::lessThan(glm::abs(positions[i] - v.position), glm::vec3(1e-5f)))) found = i;
+        if (found == positions.size()) positions.push_back(v.position);
+        indices.push_back(static_cast<GLushort>(found));
+    }
+}
 
 } // namespace
 
@@ -50,6 +70,7 @@ MeshBatch::~MeshBatch() {
         if (s.vao) glDeleteVertexArrays(1, &s.vao);
         if (s.vertices) glDeleteBuffers(1, &s.vertices);
         if (s.instances) glDeleteBuffers(1, &s.instances);
+        if (s.indices) glDeleteBuffers(1, &s.indices);
     }
 }
 
@@ -59,22 +80,25 @@ bool MeshBatch::Init(std::string& error) {
     _uLightDir = _program.Uniform("uLightDir");
     _uLightColor = _program.Uniform("uLightColor");
     _uAmbient = _program.Uniform("uAmbient");
+    _uCameraPos = _program.Uniform("uCameraPos");
     for (int i = 0; i < PRIMITIVE_COUNT; ++i) {
         Shape& s = _shapes[i];
-        Mesh mesh = MeshBuilder::Build(static_cast<Primitive>(i));
-        s.vertexCount = static_cast<GLsizei>(mesh.vertices.size());
+        std::vector<glm::vec3> positions;
+        std::vector<GLushort> indices;
+        Weld(MeshBuilder::Build(static_cast<Primitive>(i)), positions, indices);
+        s.indexCount = static_cast<GLsizei>(indices.size());
         glGenVertexArrays(1, &s.vao);
         glBindVertexArray(s.vao);
         glGenBuffers(1, &s.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(glm::vec3)), positions.data(),
+                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glGenBuffers(1, &s.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
         glGenBuffers(1, &s.instances);
         glBindBuffer(GL_ARRAY_BUFFER, s.instances);
         for (int column = 0; column < 4; ++column) {
@@ -105,20 +129,22 @@ size_t MeshBatch::queued() const {
     return n;
 }
 
-int MeshBatch::Draw(const glm::mat4& viewProjection, const Lighting& lighting) {
+int MeshBatch::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition, const Lighting& lighting) {
     int calls = 0;
     _program.Use();
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(_uLightDir, 1, glm::value_ptr(lighting.direction));
     glUniform3fv(_uLightColor, 1, glm::value_ptr(lighting.color));
     glUniform3fv(_uAmbient, 1, glm::value_ptr(lighting.ambient));
+    glUniform3fv(_uCameraPos, 1, glm::value_ptr(cameraPosition));
     for (Shape& s : _shapes) {
         if (s.queue.empty()) continue;
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, s.instances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.queue.size() * sizeof(Instance)), s.queue.data(),
                      GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, s.vertexCount, static_cast<GLsizei>(s.queue.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(s.queue.size()));
         s.queue.clear();
         ++calls;
     }

@@ -12,8 +12,8 @@
 
 namespace ostrel {
 
-/// Draws the frame's model parts: every part is an instance of one of the primitive meshes, so a
-/// whole army takes one instanced draw call per primitive. Each face is shaded between the ambient
+/// Draws the frame's model parts: every part is an instance of one of the primitive meshes (their
+/// corners shared, each face shaded flat), so a whole army takes one instanced draw call per primitive. Each face is shaded between the ambient
 /// colour (turned away from the light) and the light's colour (facing it), so flat-shaded facets read
 /// clearly under any theme. Needs a current GL context.
 class MeshBatch {
@@ -34,8 +34,9 @@ public:
     bool Init(std::string& error);
     /// Queues one part: its model matrix and colour; `lit` false draws it at full colour (glows).
     void Add(Primitive shape, const glm::mat4& model, const glm::vec3& color, bool lit);
-    /// Draws everything queued, then empties the queue; returns the draw calls made.
-    int Draw(const glm::mat4& viewProjection, const Lighting& lighting);
+    /// Draws everything queued as seen from `cameraPosition`, then empties the queue; returns the draw
+    /// calls made.
+    int Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition, const Lighting& lighting);
     /// Parts queued since the last Draw.
     size_t queued() const;
 
@@ -48,12 +49,13 @@ private:
         GLuint vao = 0;
         GLuint vertices = 0;
         GLuint instances = 0;
-        GLsizei vertexCount = 0;
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
         std::vector<Instance> queue;
     };
     Shape _shapes[PRIMITIVE_COUNT];
     GlProgram _program;
-    GLint _uViewProj = -1, _uLightDir = -1, _uLightColor = -1, _uAmbient = -1;
+    GLint _uViewProj = -1, _uLightDir = -1, _uLightColor = -1, _uAmbient = -1, _uCameraPos = -1;
 };
 
 } // namespace ostrel

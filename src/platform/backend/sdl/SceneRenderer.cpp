@@ -132,7 +132,7 @@ void SceneRenderer::Draw(const Camera& camera) {
     glEnable(GL_CULL_FACE);
     if (world)
         for (MeshRenderer* renderer : world->meshes()) QueueModel(*renderer);
-    _counts.drawCalls += _meshes.Draw(viewProj, lighting);
+    _counts.drawCalls += _meshes.Draw(viewProj, camera.transform()->position(), lighting);
     glDisable(GL_CULL_FACE);
 
     // Everything else is see-through: blended, depth-tested, not depth-written.
