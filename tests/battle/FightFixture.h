@@ -10,6 +10,7 @@
 #include "battle/GameFixture.h"
 #include "battle/UnitController.h"
 #include "platform/core/Transform.h"
+#include "shell/GamePool.h"
 
 namespace ostrel::test {
 
@@ -111,6 +112,12 @@ protected:
         UnitController* unit = squad->Units().front();
         unit->transform()->SetPosition(position);
         return unit;
+    }
+    /// Copies of a pooled effect that are handed out now.
+    static int InUse(const std::string& name) {
+        int n = 0;
+        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name)) n += record.ready ? 0 : 1;
+        return n;
     }
     /// Every unit of a squad of `kind` and `level` on the side's board, all standing at `position`.
     std::vector<UnitController*> PlaceSquad(UnitType kind, bool player, int level, const glm::vec3& position) {

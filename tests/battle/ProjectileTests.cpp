@@ -30,11 +30,6 @@ protected:
         for (int i = 0; flying && i < 120; ++i) world.StepFrames(1);
         EXPECT_FALSE(flying) << "still flying";
     }
-    static int InUse(const std::string& name) {
-        int n = 0;
-        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name)) n += record.ready ? 0 : 1;
-        return n;
-    }
 };
 
 TEST_F(ProjectileTest, AnArrowHitsTheFirstEnemyOnItsWayAndPassesAllies) {

@@ -111,15 +111,7 @@ TEST_F(UnitControllerTest, ANewFreezeStartsAgainFromNow) {
 
 using test::FightTest;
 
-class UnitEffectsTest : public FightTest {
-protected:
-    /// Copies of a pooled effect that are handed out now.
-    static int InUse(const std::string& name) {
-        int n = 0;
-        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name)) n += record.ready ? 0 : 1;
-        return n;
-    }
-};
+using UnitEffectsTest = FightTest;
 
 TEST_F(UnitEffectsTest, OneFlameShowsFromTheFirstBurnUntilTheLastTickOfTheLast) {
     UnitController* unit = Place(UnitType::Gloom, false, {1, 0, 2});
