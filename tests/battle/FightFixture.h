@@ -1,7 +1,8 @@
 #pragma once
 // Fighting units over the battle fixture: melee, guard, the four shooters and the healer, each with
 // a trigger body on "Unit", an agent (there is no navmesh, so units stand where a test puts them), an
-// animator whose one-second attack loop calls the kind's event at half time, and two attack sounds.
+// animator whose one-second attack loop calls the kind's event at half time, two attack sounds and a
+// health bar.
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -72,7 +73,17 @@ inline GameContentOptions FightOptions() {
         extras.controller = {{"MovementSpeed", "#Speed"}};
         extras.children = {{{"name", "Damage"}, {"components", {{{"type", "StatVariable"}, {"StatType", "Damage"}, {"Values", {10, 12}}}}}},
                            {{"name", "Speed"}, {"components", {{{"type", "StatVariable"}, {"StatType", "Speed"}, {"Values", {3.5}}}}}},
-                           {{"name", "SpawnPoint"}, {"position", {0, 1, 0}}}};
+                           {{"name", "SpawnPoint"}, {"position", {0, 1, 0}}},
+                           {{"name", "Bar"},
+                            {"position", {0, 2, 0}},
+                            {"components",
+                             {{{"type", "RectTransform"}, {"sizeDelta", {0.8, 0.1}}},
+                              {{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
+                              {{"type", "CanvasGroup"}},
+                              {{"type", "HealthBar"}, {"UnitController", "#"}, {"Foreground", "#Bar/Fill"}}}},
+                            {"children",
+                             {{{"name", "Fill"},
+                               {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"imageType", "Filled"}}}}}}}}};
         o.unitExtras[kind] = extras;
     };
     auto melee = [](const std::string& effect) {
