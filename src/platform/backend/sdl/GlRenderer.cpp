@@ -17,7 +17,8 @@ namespace {
 constexpr float EMPTY_SCREEN[3] = {0.08f, 0.09f, 0.11f};
 } // namespace
 
-GlRenderer::GlRenderer() : _ui(_quads, _textures, _texts), _scene(_meshes, _quads, _textures, _ui) {}
+GlRenderer::GlRenderer()
+    : _pictures(_meshes), _textures(_pictures), _ui(_quads, _textures, _texts), _scene(_meshes, _quads, _textures, _ui) {}
 
 bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::path& contentRoot, std::string& error) {
     if (!_meshes.Init(error) || !_quads.Init(error)) return false;
@@ -32,6 +33,7 @@ bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::pat
 
 void GlRenderer::Render(int width, int height) {
     _counts = Counts{};
+    _pictures.PaintPending();
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
 

@@ -4,6 +4,7 @@
 
 #include "platform/backend/sdl/FontFinder.h"
 #include "platform/backend/sdl/MeshBatch.h"
+#include "platform/backend/sdl/ModelPictures.h"
 #include "platform/backend/sdl/QuadBatch.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/TextCache.h"
@@ -43,6 +44,7 @@ public:
 private:
     MeshBatch _meshes;
     QuadBatch _quads;
+    ModelPictures _pictures;
     TextureCache _textures;
     TextCache _texts;
     UiRenderer _ui;

@@ -26,6 +26,13 @@ const GlTexture& TextureCache::Texture(const std::string& name) {
 
 const GlTexture& TextureCache::Load(const std::string& name) {
     PixelImage image;
+    if (ModelPictures::IsPictureName(name)) {
+        image.width = image.height = ModelPictures::SIZE;
+        image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+        const GlTexture& texture = _textures.emplace(name, GlTexture(image)).first->second;
+        _pictures.Request(name, texture.id());
+        return texture;
+    }
     if (BuiltinSprites::Has(name)) {
         image = BuiltinSprites::Make(name);
     } else {

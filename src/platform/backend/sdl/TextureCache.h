@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/backend/sdl/GlTexture.h"
+#include "platform/backend/sdl/ModelPictures.h"
 
 namespace ostrel {
 
@@ -21,12 +22,14 @@ struct TextureRegion {
     glm::vec2 pivot{0.5f, 0.5f}; ///< the sprite's own pivot, as a fraction of its size
 };
 
-/// Textures by name, made on first use: built-in pictures ("builtin/plus", see BuiltinSprites) and
-/// image files under the content folder (PNG and the other formats SDL2_image reads). A name that
-/// gives nothing is reported once and drawn as a plain white square, so its tint still shows.
-/// Needs a current GL context.
+/// Textures by name, made on first use: built-in pictures ("builtin/plus", see BuiltinSprites), model
+/// pictures ("model/unit/Archer#3D7BFF", see ModelPictures) and image files under the content folder
+/// (PNG and the other formats SDL2_image reads). A name that gives nothing is reported once and drawn
+/// as a plain white square, so its tint still shows. Needs a current GL context.
 class TextureCache {
 public:
+    explicit TextureCache(ModelPictures& pictures) : _pictures(pictures) {}
+
     /// Where texture files are looked up.
     void SetContentRoot(std::filesystem::path root) { _root = std::move(root); }
 
@@ -43,6 +46,7 @@ public:
 private:
     const GlTexture& Load(const std::string& name);
 
+    ModelPictures& _pictures;
     std::filesystem::path _root;
     std::unique_ptr<GlTexture> _white;
     std::map<std::string, GlTexture> _textures;

@@ -202,6 +202,15 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
             ScreenRect(*rt, lo, hi);
             EXPECT_GT(ShareNear(picture, lo, hi, {0xFF, 0x9F, 0x1C}, 12), 0.6f) << "the button's face";
             EXPECT_GT(ShareNear(picture, lo, hi, {255, 255, 255}, 40), 0.02f) << "its label";
+        } else if (rt->GetName() == "Card") {
+            // The archer's own model, painted into the card's picture in its blue.
+            ScreenRect(*rt, lo, hi);
+            int blue = 0;
+            for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+                for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) blue += Bluish(At(picture, {x, y}));
+            EXPECT_GT(blue, 300) << "the card shows a blue archer";
+            EXPECT_LT(Distance(At(picture, lo + glm::vec2(3, 3)), At(picture, lo - glm::vec2(6, 6))), 40)
+                << "around the figure the card is see-through";
         } else if (rt->GetName() == "Badge") {
             ScreenRect(*rt, lo, hi);
             EXPECT_LT(Distance(At(picture, (lo + hi) * 0.5f), {0xFF, 0xD2, 0x3F}), 20) << "the coin's face";
