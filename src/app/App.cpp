@@ -66,6 +66,8 @@ int RunApp(int argc, char** argv) {
     battle->add_option("--max-seconds", maxSeconds, "Game time after which an undecided battle is given up")
         ->capture_default_str();
     battle->add_option("--seed", seed, "Seed of the shared random source")->capture_default_str();
+    bool verbose = false;
+    battle->add_flag("--verbose", verbose, "Print one line per death: game time, kind and side");
     battle->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
 
     try {
@@ -83,7 +85,7 @@ int RunApp(int argc, char** argv) {
             std::cerr << "ostrel battle: " << folder.error << "\n";
             return 2;
         }
-        return DevCommands::Battle(dev, level, folder.path, maxSeconds, seed);
+        return DevCommands::Battle(dev, level, folder.path, maxSeconds, seed, verbose);
     }
     std::cout << app.help();
     return 0;

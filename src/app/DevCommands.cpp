@@ -81,7 +81,7 @@ int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
 }
 
 int DevCommands::Battle(const DevCommandOptions& options, int level, const std::filesystem::path& dataDir,
-                        double maxSeconds, unsigned seed) {
+                        double maxSeconds, unsigned seed, bool verbose) {
     GameSession session;
     std::string error = session.Open(options.contentDir, options.scene, dataDir);
     if (!error.empty()) return Refuse("battle", error);
@@ -96,11 +96,21 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     });
     const double start = Time::timeAsDouble();
     std::string before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false);
+    // A unit leaves the registry at the end of the frame it died in, so its time is the death's.
+    std::ostringstream deaths;
+    SubscriptionId listening = References::UnitRemovedEvent.Add([&](UnitController* unit) {
+        if (!verbose || !unit || unit->UnitState != UnitState::Dead) return;
+        char when[32];
+        std::snprintf(when, sizeof when, "%.2f", Time::timeAsDouble() - start);
+        deaths << "death: " << when << " s " << KindName(unit->UnitType) << " (" << (unit->PlayerSide() ? "player" : "enemy")
+               << ")\n";
+    });
     battlefield.StartBattle();
     while (!ended && Time::timeAsDouble() - start < maxSeconds) session.runner().Step();
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", Time::timeAsDouble() - start);
-    std::cout << "level " << level << "\n" << before << "\n";
+    References::UnitRemovedEvent.Remove(listening);
+    std::cout << "level " << level << "\n" << before << "\n" << deaths.str();
     if (ended)
         std::cout << "result: " << (won ? "victory" : "defeat") << " after " << seconds << " s of game time\n";
     else

@@ -23,10 +23,11 @@ public:
     /// stored is read or written.
     static int Enemies(const DevCommandOptions& options, int from, int to);
     /// `ostrel battle --level L`: the board stored in `dataDir` (a copy of its store; the folder is
-    /// never written) against the army of `level`, started and stepped headless until it ends or
-    /// `maxSeconds` of game time have passed; prints the result, the battle's game time and the survivors.
+    /// never written) against the army of `level`, with the shared random source seeded with `seed`,
+    /// started and stepped headless until it ends or `maxSeconds` of game time have passed; prints the
+    /// result, the battle's game time and the survivors, and with `verbose` one line per death.
     static int Battle(const DevCommandOptions& options, int level, const std::filesystem::path& dataDir,
-                      double maxSeconds, unsigned seed);
+                      double maxSeconds, unsigned seed, bool verbose = false);
 };
 
 } // namespace ostrel

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "army/ArmyTypes.h"
+#include "battle/BattleContentCheck.h"
 #include "battle/BattleTypes.h"
 #include "battle/BattleUiMethods.h"
 #include "presentation/PresentationTypes.h"
@@ -60,7 +61,9 @@ fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
 
 std::string LoadGameContent(Engine& engine, const fs::path& contentDir) {
     RegisterGameTypes();
-    return LoadContentFolder(engine, contentDir);
+    std::string report = LoadContentFolder(engine, contentDir);
+    if (report.empty()) report = BattleContentCheck::UnitTemplates(engine.resources());
+    return report;
 }
 
 } // namespace ostrel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "battle/FightFixture.h"
 #include "battle/GameFixture.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/storage/StoreDatabase.h"
@@ -146,6 +147,28 @@ TEST_F(DevCommandsTest, BattlePrintsVictoriesAndDefeats) {
     EXPECT_NE(out.find("result: defeat after 0.00 s of game time\nsurvivors: player none; enemy 0:Gloom 0 (1 unit)\n"),
               std::string::npos)
         << out;
+}
+
+TEST_F(DevCommandsTest, BattleVerbosePrintsEveryDeath) {
+    // Fighting units, with an archer whose range reaches across the gap (there is no navmesh to walk).
+    test::GameContentOptions options = test::FightOptions();
+    options.unitExtras[UnitType::Archer].components[0]["Range"] = 100;
+    WriteContent(options);
+    StoreBoard({{0, {UnitType::Archer, 0}}});
+    ASSERT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(), "--seed", "7",
+                   "--verbose"}),
+              0)
+        << err;
+    std::vector<std::string> lines = SplitLines(out);
+    ASSERT_EQ(lines.size(), 6u) << out;
+    EXPECT_EQ(lines[3].rfind("death: ", 0), 0u) << out;
+    EXPECT_NE(lines[3].find(" s Gloom (enemy)"), std::string::npos) << out;
+    EXPECT_EQ(lines[4].rfind("result: victory after ", 0), 0u) << out;
+    std::string again = out;
+    ASSERT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(), "--seed", "7",
+                   "--verbose"}),
+              0);
+    EXPECT_EQ(out, again) << "the same seed, the same battle";
 }
 
 } // namespace

@@ -107,6 +107,7 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     // The battle's own two sounds; nothing else is played here.
     add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
     add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
+    add("assets/Sounds/Units/Hit", {{"type", "AudioClip"}, {"length", 0.4}});
 
     json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
     for (int k = 0; k <= 14; ++k) {
@@ -119,7 +120,8 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
                          {"components",
                           {{{"type", "UnitController"}, {"UnitType", name}, {"UnitData", "#"}, {"MaxHealth", "#"},
                             {"Power", power}, {"IsMelee", k % 2 == 0}},
-                           {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney}},
+                           {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney},
+                            {"AttackSounds", {"assets/Sounds/Units/Hit"}}},
                            {{"type", "StatVariable"}, {"StatType", "HP"}, {"Values", {100, 120, 140, 160, 180, 200}}}}}};
             if (auto extras = o.unitExtras.find(kind); extras != o.unitExtras.end()) {
                 unit["components"][0].update(extras->second.controller);
