@@ -10,6 +10,7 @@ namespace ostrel {
 /// what the renderer draws before the game's own scene exists.
 class PlayDemoScene {
 public:
+    /// What to build.
     struct Options {
         /// Every slot of both boards holds a squad of nine (the frame-time benchmark's load).
         bool fullBoards = false;

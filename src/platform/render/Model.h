@@ -11,8 +11,8 @@ namespace ostrel {
 
 /// A procedural model: named parts made of primitives, with its bounds in model space.
 struct Model {
-    std::string name;
-    std::vector<ModelPart> parts;
+    std::string name;             ///< what mesh renderers call it, e.g. "unit/Archer"
+    std::vector<ModelPart> parts; ///< drawn in this order
     glm::vec3 boundsMin{0, 0, 0}; ///< lower corner of the box around every part (at rest)
     glm::vec3 boundsMax{0, 0, 0}; ///< upper corner
     /// Hovers instead of walking: the pose bobs it in the air rather than stepping.

@@ -29,15 +29,15 @@ struct PoseInput {
 /// The turn, shift and stretch of one limb, applied about the limb part's pivot.
 struct LimbPose {
     glm::vec3 rotation{0, 0, 0}; ///< Euler degrees
-    glm::vec3 offset{0, 0, 0};
-    glm::vec3 scale{1, 1, 1};
+    glm::vec3 offset{0, 0, 0};   ///< shift in model space
+    glm::vec3 scale{1, 1, 1};    ///< stretch about the pivot
 };
 
 /// A posed figure: every limb's pose plus the whole model's, about its feet. Poses are pure
 /// functions of their input, so the same animator time always draws the same picture.
 struct ModelPose {
-    LimbPose limbs[PART_ROLE_COUNT];
-    LimbPose root;
+    LimbPose limbs[PART_ROLE_COUNT]; ///< by PartRole
+    LimbPose root;                   ///< the whole figure, about its feet
 
     /// The motion style a state name asks for.
     static MotionStyle StyleOf(std::string_view stateName);

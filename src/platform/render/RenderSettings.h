@@ -14,9 +14,11 @@ public:
 
     /// Light that reaches every face whatever its direction.
     static Color ambientLight();
+    /// Sets the ambient colour (themes do, as levels change).
     static void SetAmbientLight(const Color& color);
     /// World height of the ground plane that blob shadows are drawn on.
     static float shadowPlaneHeight();
+    /// Sets the shadows' ground height.
     static void SetShadowPlaneHeight(float height);
 
     /// The current engine's settings.

@@ -22,15 +22,24 @@ public:
     /// The current engine's render world if anything has joined it yet.
     static RenderWorld* Find();
 
+    /// Joins a component (once); called from its OnEnable.
     void Add(MeshRenderer* renderer) { AddOnce(_meshes, renderer); }
+    /// Forgets a component; called from its OnDisable.
     void Remove(MeshRenderer* renderer) { std::erase(_meshes, renderer); }
+    /// Joins a component (once); called from its OnEnable.
     void Add(SpriteRenderer* renderer) { AddOnce(_sprites, renderer); }
+    /// Forgets a component; called from its OnDisable.
     void Remove(SpriteRenderer* renderer) { std::erase(_sprites, renderer); }
+    /// Joins a light (once); called from its OnEnable.
     void Add(Light* light) { AddOnce(_lights, light); }
+    /// Forgets a light; called from its OnDisable.
     void Remove(Light* light) { std::erase(_lights, light); }
 
+    /// The mesh renderers to draw.
     const std::vector<MeshRenderer*>& meshes() const { return _meshes; }
+    /// The sprite renderers to draw.
     const std::vector<SpriteRenderer*>& sprites() const { return _sprites; }
+    /// The lights; the first one lights the scene.
     const std::vector<Light*>& lights() const { return _lights; }
 
 private:

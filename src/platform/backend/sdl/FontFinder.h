@@ -11,7 +11,7 @@ class FontFinder {
 public:
     /// The regular and bold faces in use.
     struct Faces {
-        std::filesystem::path regular;
+        std::filesystem::path regular; ///< the everyday face
         std::filesystem::path bold; ///< the regular face when no bold one is found
     };
 

@@ -10,15 +10,19 @@ class FrameStats {
 public:
     /// The mean and the 99th percentile of a set of durations, in seconds.
     struct Summary {
-        double mean = 0;
-        double p99 = 0;
+        double mean = 0; ///< the average
+        double p99 = 0;  ///< 99 % of the frames took this long or less
     };
 
     /// Adds one frame's durations in seconds.
     void Add(double logicSeconds, double renderSeconds);
+    /// Frames added.
     size_t count() const { return _logic.size(); }
+    /// Input, game code and engine services.
     Summary logic() const { return Summarize(_logic); }
+    /// Drawing and showing the frame.
     Summary render() const { return Summarize(_render); }
+    /// Both together, frame by frame.
     Summary total() const;
 
     /// Mean and nearest-rank 99th percentile (the smallest value at or above 99 % of the samples).

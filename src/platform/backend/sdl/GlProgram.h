@@ -19,6 +19,7 @@ public:
     void Use() const { glUseProgram(_program); }
     /// The location of a uniform (-1 when the compiler dropped it).
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+    /// The GL name (0 before a successful Build).
     GLuint id() const { return _program; }
 
 private:

@@ -22,11 +22,12 @@ class GlRenderer {
 public:
     /// What the last frame drew.
     struct Counts {
-        SceneRenderer::Counts scene;
-        int uiElements = 0;
-        int drawCalls = 0;
+        SceneRenderer::Counts scene; ///< summed over the cameras
+        int uiElements = 0;          ///< screen-space images and texts
+        int drawCalls = 0;           ///< GL draw calls in all
     };
 
+    /// Nothing is made until Init.
     GlRenderer();
 
     /// Builds shaders and starts text; false with the reason when the GL side fails. A missing font is
@@ -37,6 +38,7 @@ public:
     /// The frame just drawn, bottom row first (before the buffers are swapped).
     PixelImage ReadPixels(int width, int height) const;
 
+    /// What the last frame drew.
     const Counts& counts() const { return _counts; }
     /// Why texts will not show, or empty.
     const std::string& textWarning() const { return _textWarning; }

@@ -18,8 +18,11 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
+    /// The GL name (0 for an empty texture).
     GLuint id() const { return _id; }
+    /// Width in pixels.
     int width() const { return _width; }
+    /// Height in pixels.
     int height() const { return _height; }
 
 private:

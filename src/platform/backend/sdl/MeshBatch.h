@@ -22,7 +22,7 @@ public:
     struct Lighting {
         glm::vec3 direction{0, -1, 0}; ///< where the light shines to (normalised)
         glm::vec3 color{1, 1, 1};      ///< light colour × intensity
-        glm::vec3 ambient{0.4f, 0.4f, 0.4f};
+        glm::vec3 ambient{0.4f, 0.4f, 0.4f}; ///< what faces turned away from the light get
     };
 
     MeshBatch() = default;

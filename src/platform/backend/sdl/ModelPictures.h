@@ -20,6 +20,7 @@ public:
     /// Side of a picture in pixels.
     static constexpr int SIZE = 192;
 
+    /// Paints with `meshes`, which must outlive it.
     explicit ModelPictures(MeshBatch& meshes) : _meshes(meshes) {}
 
     /// True if a texture name asks for a model picture.

@@ -19,9 +19,9 @@ class QuadBatch {
 public:
     /// One corner: position, texture coordinate, straight-alpha colour.
     struct Vertex {
-        glm::vec3 position;
-        glm::vec2 uv;
-        glm::vec4 color;
+        glm::vec3 position; ///< where, in the pass's world
+        glm::vec2 uv;       ///< texture coordinate
+        glm::vec4 color;    ///< tint, straight alpha
     };
 
     QuadBatch() = default;
@@ -42,6 +42,7 @@ public:
     void Flush();
     /// Draw calls since the last ResetCount.
     int drawCalls() const { return _drawCalls; }
+    /// Starts counting again.
     void ResetCount() { _drawCalls = 0; }
 
 private:

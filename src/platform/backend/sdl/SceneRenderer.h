@@ -27,19 +27,21 @@ class SceneRenderer {
 public:
     /// What one Draw put on screen.
     struct Counts {
-        int models = 0;
-        int parts = 0;
-        int sprites = 0;
-        int shadows = 0;
-        int particles = 0;
-        int drawCalls = 0;
+        int models = 0;    ///< mesh renderers drawn
+        int parts = 0;     ///< primitive instances they took
+        int sprites = 0;   ///< sprite renderers drawn
+        int shadows = 0;   ///< blob shadows
+        int particles = 0; ///< particle billboards
+        int drawCalls = 0; ///< GL draw calls
     };
 
+    /// Draws with these batches and caches, which must outlive it.
     SceneRenderer(MeshBatch& meshes, QuadBatch& quads, TextureCache& textures, UiRenderer& ui)
         : _meshes(meshes), _quads(quads), _textures(textures), _ui(ui) {}
 
     /// Draws the scene through `camera` (the screen is already cleared as it should be).
     void Draw(const Camera& camera);
+    /// What the last Draw put on screen.
     const Counts& counts() const { return _counts; }
 
     /// The pose input for a model whose object (or an ancestor) may carry an animator.

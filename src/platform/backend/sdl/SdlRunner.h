@@ -15,8 +15,8 @@ namespace ostrel {
 
 /// How the window runs the game.
 struct SdlRunOptions {
-    int width = 540;  ///< window size in points: portrait by default
-    int height = 960;
+    int width = 540;  ///< window width in points: portrait by default
+    int height = 960; ///< window height in points
     long long frames = 0;              ///< quit after this many frames; 0 runs until the window closes
     std::filesystem::path screenshot;  ///< write a PNG of the last frame here (empty: none)
     bool bench = false;                ///< no vsync and no pacing: frames as fast as they go, timed
@@ -48,9 +48,13 @@ public:
     /// Asks the loop to end after the current frame.
     void Quit() { _quit = true; }
 
+    /// Logic and render times of every frame run so far.
     const FrameStats& stats() const { return _stats; }
+    /// The renderer (what the last frame drew).
     const GlRenderer& renderer() const { return _renderer; }
+    /// The window.
     const SdlWindow& window() const { return _window; }
+    /// The machine's rumble device, for a haptics backend.
     SdlRumble& rumble() { return _rumble; }
     /// Things that work less well than they could (no sound device, no font), one line each.
     const std::vector<std::string>& warnings() const { return _warnings; }

@@ -16,7 +16,7 @@ public:
     struct Options {
         int width = 540;  ///< window width in screen points
         int height = 960; ///< window height in screen points
-        std::string title = "Ostrel";
+        std::string title = "Ostrel"; ///< the window's caption
         int multisamples = 4; ///< 0 for none; falls back to none when the driver refuses
     };
 
@@ -43,6 +43,7 @@ public:
     void Request(int width, int height, bool fullScreen);
     /// The GL renderer's own name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& rendererName() const { return _renderer; }
+    /// SDL's window, null while closed.
     SDL_Window* handle() const { return _window; }
 
 private:

@@ -19,6 +19,7 @@ class Text;
 /// canvases are drawn in pixels with texts on whole pixels; world-space ones where their rects stand.
 class UiRenderer {
 public:
+    /// Draws with these, which must outlive it.
     UiRenderer(QuadBatch& batch, TextureCache& textures, TextCache& texts)
         : _batch(batch), _textures(textures), _texts(texts) {}
 
@@ -26,6 +27,7 @@ public:
     void DrawCanvas(const Canvas& root, bool screenSpace);
     /// Graphics queued since the last ResetCount.
     int drawn() const { return _drawn; }
+    /// Starts counting again.
     void ResetCount() { _drawn = 0; }
 
 private:
