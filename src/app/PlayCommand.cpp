@@ -13,10 +13,13 @@
 #include "platform/backend/sdl/SdlRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "persistence/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/PublisherSdk.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
 
@@ -74,6 +77,22 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
+
+    // The player's own save store: the game reads and writes the board, money and progress there.
+    StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(data.path);
+    if (!store.Ok()) {
+        std::cerr << "ostrel play: cannot open the save store in " << data.path.string() << ": " << store.error << "\n";
+        return 2;
+    }
+    if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
+    PlayerPrefs::Bind(store.database.get());
+    PublisherSdk::SetDataFolder(data.path);
+    struct Unbind {
+        ~Unbind() {
+            PlayerPrefs::Bind(nullptr);
+            PublisherSdk::SetDataFolder({});
+        }
+    } unbind; // after the engine and everything in it have gone, before the store closes
 
     Engine engine;
     std::string report = LoadGameContent(engine, content);

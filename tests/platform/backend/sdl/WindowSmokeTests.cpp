@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 
 #include "app/GameContent.h"
+#include "app/GameSession.h"
 #include "platform/backend/sdl/PngFile.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
 #include "platform/render/MeshRenderer.h"
@@ -42,18 +44,27 @@ struct Rgb {
 
 class WindowSmoke : public ::testing::Test {
 protected:
+    WindowSmoke() {
+        std::string pattern = (fs::temp_directory_path() / "ostrel-window-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir = pattern;
+    }
+    ~WindowSmoke() override {
+        std::error_code ignored;
+        if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
+
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
     bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
             Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
             return false;
         }
-        fs::path shot = world.dataDir() / "last-frame.png", log = world.dataDir() / "play.log";
+        fs::path shot = dir / "last-frame.png", log = dir / "play.log";
         std::ostringstream cmd;
         cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '"
             << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
             << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT << " --seed 12345 --mute --data-dir '"
-            << (world.dataDir() / "data").string() << "' --screenshot '" << shot.string() << "' >'" << log.string()
+            << (dir / "data").string() << "' --screenshot '" << shot.string() << "' >'" << log.string()
             << "' 2>&1";
         int status = std::system(cmd.str().c_str());
         int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -77,7 +88,7 @@ protected:
     }
 
     /// The same scene headless, stepped as far, so positions can be asked of it.
-    void Replica(const fs::path& content, const std::string& scene) {
+    static void Replica(test::TestWorld& world, const fs::path& content, const std::string& scene) {
         Screen::SetSize(WIDTH, HEIGHT);
         ASSERT_EQ(LoadGameContent(world.engine(), content), "");
         ASSERT_TRUE(world.LoadScene(scene));
@@ -137,7 +148,7 @@ protected:
         return false;
     }
 
-    test::TestWorld world{12345};
+    fs::path dir; // the picture, the log and the run's data folder
     std::string skipped;
 };
 
@@ -152,7 +163,8 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
         return;
     }
-    Replica(content, "SdlTestScene");
+    test::TestWorld world(12345);
+    Replica(world, content, "SdlTestScene");
     EXPECT_GT(DistinctColours(picture), 200u) << "not one flat colour";
 
     Rgb ground = At(picture, Project({-4.5f, 0, 9}));
@@ -230,7 +242,13 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
         return;
     }
-    Replica(content, "Ostrel_MainScene");
+    // The game as the window ran it: a fresh save store, the same seed, the same number of frames.
+    GameSession game;
+    Random::InitState(12345);
+    Screen::SetSize(WIDTH, HEIGHT);
+    ASSERT_EQ(game.Open(content, "Ostrel_MainScene", std::nullopt), "");
+    game.runner().StepFrames(FRAMES);
+    ASSERT_NE(Camera::main(), nullptr);
     EXPECT_GT(DistinctColours(picture), 50u) << "not one flat colour";
 
     // The slot markings of the player's board: where the replica has a visible plus mark, the
@@ -261,7 +279,7 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
             << renderer->gameObject()->GetName() << " at " << s.x << "," << s.y << ": " << c.r << "," << c.g << "," << c.b;
         ++models;
     }
-    if (models == 0) std::cout << "[   NOTE   ] no unit model of the main scene is in view yet\n";
+    EXPECT_GT(models, 0) << "the starting squad is on the board";
 
     // The interface: at least one screen-space image shows its own colour over most of its rect.
     int shown = 0;
