@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/GameContent.h"
+#include "app/PlayBench.h"
 #include "app/PlayDemoScene.h"
 #include "app/SdlHapticsBackend.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
@@ -121,18 +123,23 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     const size_t warned = runner.warnings().size();
 
     std::string shown;
-    int units = 0;
+    int units = 0, squads = 0;
     if (!_scene.empty()) {
         if (!engine.LoadSceneNow(_scene)) {
             std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
             return 2;
         }
         shown = _scene;
-    } else if (!_demo && !_bench && engine.HasScene(MAIN_SCENE)) {
+    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
         engine.LoadSceneNow(MAIN_SCENE);
         shown = MAIN_SCENE;
+        if (_bench) {
+            // The benchmark's load: after the first frame has built the battle, both boards full of
+            // squads of nine, fighting.
+            engine.Frame(Time::kFixedStep);
+            squads = PlayBench::FillBoardsAndFight(engine);
+        }
     } else {
-        // The benchmark's load: both boards full of squads of nine, fighting.
         units = PlayDemoScene::Build({_bench, _bench});
         shown = "the built-in demo scene";
     }
@@ -148,7 +155,8 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         glm::ivec2 size = runner.window().drawableSize();
         std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x" << size.y
                   << " on " << runner.window().rendererName() << "\n"
-                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string()) << c.scene.models
+                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string())
+                  << (squads ? std::to_string(squads) + " squads, " : std::string()) << c.scene.models
                   << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
                   << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, " << c.drawCalls
                   << " draw calls a frame\n"

@@ -12,7 +12,8 @@ namespace ostrel {
 /// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
 /// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
 /// runs it until the window closes or --frames have run. Without a display it says so and names the
-/// headless ways to run the game. With --bench it fills both boards and prints frame times.
+/// headless ways to run the game. With --bench it fills both boards with squads of nine, fighting, and
+/// prints frame times.
 class PlayCommand {
 public:
     /// Name of the scene the game starts in.
