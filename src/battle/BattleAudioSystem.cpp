@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include "battle/UnitData.h"
+#include "battle/UnitSoundSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ResourceStore.h"
 #include "platform/core/Random.h"
 #include "shell/AudioManager.h"
 #include "shell/GameSettings.h"
 
 namespace ostrel {
+
+void BattleAudioSystem::Awake() {
+    SceneSingleton<BattleAudioSystem>::Awake();
+    // Every kind's attack sounds get their samples now, not in the middle of a battle.
+    for (UnitData* data : Resources::FindObjectsOfTypeAll<UnitData>())
+        for (const Ref<AudioClip>& clip : data->AttackSounds)
+            if (AudioClip* c = clip.Get()) UnitSoundSynth::Fill(*c);
+}
 
 void BattleAudioSystem::Start() {
     if (AudioManager* manager = AudioManager::Instance()) _audioSource = manager->fxAudioSource;

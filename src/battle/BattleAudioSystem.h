@@ -18,6 +18,9 @@ public:
     /// Volume scale of every attack sound.
     static constexpr float VOLUME_SCALE = 0.35f;
 
+    /// Registers the single instance and synthesises the samples of every unit kind's attack sounds
+    /// that come without any.
+    void Awake() override;
     /// Takes the audio manager's effects source.
     void Start() override;
 

@@ -4,6 +4,7 @@
 #include "battle/BattleStatsView.h"
 #include "battle/FightFixture.h"
 #include "battle/HealthBar.h"
+#include "battle/UnitSoundSynth.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/ResourceStore.h"
@@ -135,6 +136,29 @@ TEST_F(BattleSoundsTest, NoSoundFromAnEmptyListOrWithTheSoundSwitchOff) {
     GameSettings::Instance()->SetSoundEnabled(true);
     sounds->TryPlayingRandomSound({strike});
     EXPECT_EQ(Voices(), 1);
+}
+
+TEST(UnitSoundSynth, EverySoundLastsItsClipsLengthAndTheTwoClipsOfAKindDiffer) {
+    struct Case {
+        const char* name;
+        float seconds;
+    } cases[] = {{"Infantry_Sword_1", 0.35f}, {"Archer_Bow_2", 0.35f}, {"Bomber_Boom_1", 0.9f},
+                 {"Priest_Heal_1", 0.8f},     {"IceMage_Cast_1", 0.7f}, {"Dog_Bite_1", 0.35f}};
+    for (const Case& c : cases) {
+        std::vector<float> samples = UnitSoundSynth::Make(c.name, c.seconds);
+        EXPECT_EQ(samples.size(), static_cast<size_t>(std::lround(double{c.seconds} * UnitSoundSynth::SAMPLE_RATE))) << c.name;
+        float peak = 0;
+        for (float s : samples) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.8f, 1e-4) << c.name;
+        EXPECT_EQ(samples.front(), 0.0f) << c.name;
+        EXPECT_EQ(samples, UnitSoundSynth::Make(c.name, c.seconds)) << "the same every time";
+    }
+    EXPECT_NE(UnitSoundSynth::Make("Infantry_Sword_1", 0.4f), UnitSoundSynth::Make("Infantry_Sword_2", 0.4f));
+}
+
+TEST_F(BattleSoundsTest, TheAttackSoundsGetSamplesOfTheirOwnLength) {
+    EXPECT_TRUE(strike->hasSamples());
+    EXPECT_NEAR(strike->length(), 0.5f, 1e-4);
 }
 
 } // namespace
