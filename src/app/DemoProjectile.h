@@ -11,9 +11,9 @@ class DemoProjectile : public Component {
 public:
     glm::vec3 from{0, 1.2f, 0}; ///< where each flight starts
     glm::vec3 to{0, 1.0f, 6};   ///< where it lands
-    float seconds = 1.1f; ///< one flight
-    float arc = 2.5f;     ///< metres above the straight line at the middle
-    bool flying = false;  ///< shooting, or put away
+    float seconds = 1.1f;       ///< one flight
+    float arc = 2.5f;           ///< metres above the straight line at the middle
+    bool flying = false;        ///< shooting, or put away
 
     /// Moves along the arc.
     void Update() override;

@@ -10,8 +10,8 @@
 namespace ostrel {
 
 namespace {
-constexpr float RUN_SPEED = 2.6f;      // metres a second
-constexpr float FIGHT_SECONDS = 7.0f;  // then the player's side has won
+constexpr float RUN_SPEED = 2.6f;     // metres a second
+constexpr float FIGHT_SECONDS = 7.0f; // then the player's side has won
 } // namespace
 
 void DemoSquad::SetBattle(bool battle) {

@@ -8,6 +8,8 @@ void DemoUnit::AnimOnHit() {
     if (ParticleSystem* ps = sparks.Get()) ps->Emit(6);
 }
 
-void DemoUnit::RegisterHandlers() { AnimationEvents::Register<DemoUnit>("AnimOnHit", &DemoUnit::AnimOnHit); }
+void DemoUnit::RegisterHandlers() {
+    AnimationEvents::Register<DemoUnit>("AnimOnHit", &DemoUnit::AnimOnHit);
+}
 
 } // namespace ostrel

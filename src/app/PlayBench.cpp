@@ -25,15 +25,18 @@ int PlayBench::FillBoardsAndFight(Engine& engine) {
         return 0;
     }
     const UnitType ours[] = {UnitType::Infantry, UnitType::Archer};
-    const UnitType theirs[] = {UnitType::Gloom,     UnitType::Ghost,     UnitType::VampireBat,  UnitType::Phantom,
-                               UnitType::DogBowwow, UnitType::Toadstool, UnitType::SkeletonMage};
+    const UnitType theirs[] = {UnitType::Gloom,       UnitType::Ghost,     UnitType::VampireBat,
+                               UnitType::Phantom,     UnitType::DogBowwow, UnitType::Toadstool,
+                               UnitType::SkeletonMage};
     int placed = 0;
     player->ClearSlots();
     enemy->ClearSlots();
     std::vector<Slot*> slots = player->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) placed += player->SpawnSquad(ours[i % 2], NINE_STRONG, slots[i], false) != nullptr;
+    for (size_t i = 0; i < slots.size(); ++i)
+        placed += player->SpawnSquad(ours[i % 2], NINE_STRONG, slots[i], false) != nullptr;
     slots = enemy->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) placed += enemy->SpawnSquad(theirs[i % 7], NINE_STRONG, slots[i], false) != nullptr;
+    for (size_t i = 0; i < slots.size(); ++i)
+        placed += enemy->SpawnSquad(theirs[i % 7], NINE_STRONG, slots[i], false) != nullptr;
     field->StartBattle();
     return placed;
 }

@@ -11,10 +11,10 @@
 #include "app/PlayBench.h"
 #include "app/PlayDemoScene.h"
 #include "app/SdlHapticsBackend.h"
+#include "persistence/PlayerPrefs.h"
 #include "platform/backend/sdl/SdlRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "persistence/PlayerPrefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -33,21 +33,27 @@ constexpr long long BENCH_FRAMES = 600;
 
 PlayCommand::PlayCommand(CLI::App& app) {
     _command = app.add_subcommand("play", "Play the game in a window (540x960 by default)");
-    _command->add_option("--data-dir", _dataDir, "Data folder (default: $OSTREL_DATA_DIR or ~/.local/share/ostrel)");
+    _command->add_option("--data-dir", _dataDir,
+                         "Data folder (default: $OSTREL_DATA_DIR or ~/.local/share/ostrel)");
     _command->add_option("--size", _size, "Window size WxH")->capture_default_str();
-    _command->add_option("--frames", _frames, "Quit after this many frames (default: when the window closes)");
+    _command->add_option("--frames", _frames,
+                         "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
     _command->add_option("--scene", _scene, "Start in this scene instead of the main scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
     _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
-    _command->add_flag("--bench", _bench, "Fill both boards, run flat out and print frame times (600 frames)");
-    _command->add_flag("--demo", _demo, "Show the built-in demo scene even when the content has a main scene");
+    _command->add_flag("--bench", _bench,
+                       "Fill both boards, run flat out and print frame times (600 frames)");
+    _command->add_flag("--demo", _demo,
+                       "Show the built-in demo scene even when the content has a main scene");
     _command->add_flag("--mute", _mute, "Open no sound device");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
 }
 
-bool PlayCommand::parsed() const { return _command->parsed(); }
+bool PlayCommand::parsed() const {
+    return _command->parsed();
+}
 
 bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
@@ -83,7 +89,8 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     // The player's own save store: the game reads and writes the board, money and progress there.
     StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(data.path);
     if (!store.Ok()) {
-        std::cerr << "ostrel play: cannot open the save store in " << data.path.string() << ": " << store.error << "\n";
+        std::cerr << "ostrel play: cannot open the save store in " << data.path.string() << ": "
+                  << store.error << "\n";
         return 2;
     }
     if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
@@ -119,7 +126,8 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                      "play-through lets the game play its levels by itself.\n";
         return NO_DISPLAY;
     }
-    for (const std::string& warning : runner.warnings()) std::cerr << "ostrel play: " << warning << "\n";
+    for (const std::string& warning : runner.warnings())
+        std::cerr << "ostrel play: " << warning << "\n";
     const size_t warned = runner.warnings().size();
 
     std::string shown;
@@ -153,13 +161,13 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     if (_bench) {
         const GlRenderer::Counts& c = runner.renderer().counts();
         glm::ivec2 size = runner.window().drawableSize();
-        std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x" << size.y
-                  << " on " << runner.window().rendererName() << "\n"
+        std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x"
+                  << size.y << " on " << runner.window().rendererName() << "\n"
                   << "bench: " << (units ? std::to_string(units) + " units, " : std::string())
                   << (squads ? std::to_string(squads) + " squads, " : std::string()) << c.scene.models
                   << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
-                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, " << c.drawCalls
-                  << " draw calls a frame\n"
+                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, "
+                  << c.drawCalls << " draw calls a frame\n"
                   << runner.stats().Report();
     }
     return code;

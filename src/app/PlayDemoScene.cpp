@@ -108,8 +108,8 @@ Image* ImageOn(RectTransform* rt, Color color, Sprite* sprite = nullptr, bool ta
     return image;
 }
 
-Text* TextOn(RectTransform* rt, const std::string& text, int size, TextAnchor alignment = TextAnchor::MiddleCenter,
-             const std::string& font = "Bold") {
+Text* TextOn(RectTransform* rt, const std::string& text, int size,
+             TextAnchor alignment = TextAnchor::MiddleCenter, const std::string& font = "Bold") {
     auto* t = rt->gameObject()->AddComponent<Text>();
     t->SetText(text);
     t->fontSize = size;
@@ -120,8 +120,8 @@ Text* TextOn(RectTransform* rt, const std::string& text, int size, TextAnchor al
 }
 
 // A unit: its animator on the root, the model below it, a health bar above, sparks in front.
-Animator* Unit(Transform* squad, const std::string& kind, bool player, glm::vec3 local, AnimatorController* anim,
-               float health) {
+Animator* Unit(Transform* squad, const std::string& kind, bool player, glm::vec3 local,
+               AnimatorController* anim, float health) {
     GameObject* root = Child(squad, kind, local);
     auto* animator = root->AddComponent<Animator>();
     animator->controller = anim;
@@ -158,7 +158,8 @@ Animator* Unit(Transform* squad, const std::string& kind, bool player, glm::vec3
     return animator;
 }
 
-DemoSquad* Squad(const SquadPlan& plan, glm::vec3 slot, bool player, AnimatorController* anim, int& unitCount) {
+DemoSquad* Squad(const SquadPlan& plan, glm::vec3 slot, bool player, AnimatorController* anim,
+                 int& unitCount) {
     GameObject* go = Child(nullptr, std::string(plan.kind) + "Squad", slot);
     if (!player) go->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* squad = go->AddComponent<DemoSquad>();
@@ -207,7 +208,9 @@ void World() {
     light->color = {1.0f, 0.957f, 0.839f, 1}; // the meadow theme's light and ambient
     RenderSettings::SetAmbientLight({0.561f, 0.659f, 0.784f, 1});
 
-    Mesh(Child(nullptr, "Ground"), "plane", {0.42f, 0.63f, 0.32f, 1}, false)->transform()->SetLocalScale({18, 1, 40});
+    Mesh(Child(nullptr, "Ground"), "plane", {0.42f, 0.63f, 0.32f, 1}, false)
+        ->transform()
+        ->SetLocalScale({18, 1, 40});
     Mesh(Child(nullptr, "Field", {0, 0.005f, 0}), "plane", {0.55f, 0.62f, 0.36f, 1}, false)
         ->transform()
         ->SetLocalScale({8.6f, 1, 4.6f});
@@ -233,7 +236,8 @@ void World() {
     glow->startColor = {0.70f, 0.88f, 1.0f, 0.8f};
 }
 
-void Interface(bool battle, const std::vector<Ref<DemoSquad>>& squads, const std::vector<Ref<DemoProjectile>>& shots) {
+void Interface(bool battle, const std::vector<Ref<DemoSquad>>& squads,
+               const std::vector<Ref<DemoProjectile>>& shots) {
     Sprite* rounded = AddSprite("assets/demo/Rounded", "builtin/rounded");
     Sprite* coin = AddSprite("assets/demo/Coin", "builtin/coin");
 
@@ -245,13 +249,14 @@ void Interface(bool battle, const std::vector<Ref<DemoSquad>>& squads, const std
 
     RectTransform* top = Rect(canvas, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 96});
     ImageOn(top, {0.07f, 0.10f, 0.20f, 0.72f});
-    ImageOn(Rect(top->transform(), "Coin", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {50, 50}), {1, 0.82f, 0.25f, 1},
-            coin);
-    TextOn(Rect(top->transform(), "MoneyText", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {76, 0}, {180, 60}), "1250", 34,
-           TextAnchor::MiddleLeft);
-    TextOn(Rect(top->transform(), "LevelText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {200, 60}), "LEVEL 1",
-           34);
-    RectTransform* odds = Rect(top->transform(), "OddsSlider", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-22, 0}, {140, 22});
+    ImageOn(Rect(top->transform(), "Coin", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {42, 0}, {50, 50}),
+            {1, 0.82f, 0.25f, 1}, coin);
+    TextOn(Rect(top->transform(), "MoneyText", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {76, 0}, {180, 60}), "1250",
+           34, TextAnchor::MiddleLeft);
+    TextOn(Rect(top->transform(), "LevelText", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {200, 60}),
+           "LEVEL 1", 34);
+    RectTransform* odds =
+        Rect(top->transform(), "OddsSlider", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-22, 0}, {140, 22});
     ImageOn(odds, ENEMY_TINT, rounded);
     RectTransform* area = Stretch(odds->transform(), "FillArea");
     RectTransform* fill = Stretch(area->transform(), "Fill");
@@ -263,8 +268,8 @@ void Interface(bool battle, const std::vector<Ref<DemoSquad>>& squads, const std
     RectTransform* bottom = Rect(canvas, "BottomPanel", {0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {0, 130});
     Ref<CanvasGroup> group = bottom->gameObject()->AddComponent<CanvasGroup>();
 
-    RectTransform* buy = Rect(bottom->transform(), "BuyButton", {0.27f, 0.5f}, {0.27f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {220, 104});
+    RectTransform* buy = Rect(bottom->transform(), "BuyButton", {0.27f, 0.5f}, {0.27f, 0.5f}, {0.5f, 0.5f},
+                              {0, 0}, {220, 104});
     ImageOn(buy, {0.20f, 0.72f, 0.33f, 1}, rounded, true);
     TextOn(Rect(buy->transform(), "Label", {0, 0.45f}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {0, 0}), "BUY", 40);
     RectTransform* cost = Rect(buy->transform(), "Cost", {0, 0}, {1, 0.45f}, {0.5f, 0.5f}, {0, 6}, {0, 0});
@@ -273,8 +278,8 @@ void Interface(bool battle, const std::vector<Ref<DemoSquad>>& squads, const std
             {1, 0.82f, 0.25f, 1}, coin);
     buy->gameObject()->AddComponent<DemoButton>();
 
-    RectTransform* fight = Rect(bottom->transform(), "BattleButton", {0.73f, 0.5f}, {0.73f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                {220, 104});
+    RectTransform* fight = Rect(bottom->transform(), "BattleButton", {0.73f, 0.5f}, {0.73f, 0.5f},
+                                {0.5f, 0.5f}, {0, 0}, {220, 104});
     ImageOn(fight, {1.0f, 0.58f, 0.12f, 1}, rounded, true);
     TextOn(Stretch(fight->transform(), "Label"), "BATTLE!", 40);
     auto* button = fight->gameObject()->AddComponent<DemoButton>();
@@ -304,17 +309,22 @@ int PlayDemoScene::Build(const Options& options) {
     // enemy's left, centre, right.
     std::vector<glm::vec3> playerSlots, enemySlots;
     for (int row = 0; row < 5; ++row)
-        for (int column : {1, 0, 2}) playerSlots.push_back({COLUMNS[column], 0, -3.0f - 2.4f * row});
+        for (int column : {1, 0, 2})
+            playerSlots.push_back({COLUMNS[column], 0, -3.0f - 2.4f * row});
     for (int row = 0; row < 4; ++row)
-        for (int column : {0, 1, 2}) enemySlots.push_back({COLUMNS[column], 0, 3.0f + 2.4f * row});
+        for (int column : {0, 1, 2})
+            enemySlots.push_back({COLUMNS[column], 0, 3.0f + 2.4f * row});
 
     std::vector<SquadPlan> player(playerSlots.size(), SquadPlan{nullptr, 0});
     std::vector<SquadPlan> enemy(enemySlots.size(), SquadPlan{nullptr, 0});
     if (options.fullBoards) {
         const char* playerKinds[] = {"Infantry", "Archer"};
-        const char* enemyKinds[] = {"Gloom", "Ghost", "VampireBat", "Phantom", "DogBowwow", "Toadstool", "SkeletonMage"};
-        for (size_t i = 0; i < player.size(); ++i) player[i] = {playerKinds[i % 2], 9};
-        for (size_t i = 0; i < enemy.size(); ++i) enemy[i] = {enemyKinds[i % 7], 9};
+        const char* enemyKinds[] = {"Gloom",     "Ghost",     "VampireBat",  "Phantom",
+                                    "DogBowwow", "Toadstool", "SkeletonMage"};
+        for (size_t i = 0; i < player.size(); ++i)
+            player[i] = {playerKinds[i % 2], 9};
+        for (size_t i = 0; i < enemy.size(); ++i)
+            enemy[i] = {enemyKinds[i % 7], 9};
     } else {
         player[0] = {"Infantry", 4};
         player[1] = {"Guard", 5};

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/fx/FxSystem.h"
 
 namespace ostrel {
@@ -92,7 +92,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
 void ParticleSystem::GetParticles(double now, std::vector<ParticleState>& out) const {
     // Directions from a two-number Kronecker sequence over the sphere: any run of successive particles
     // spreads over every direction, without a random draw.
-    constexpr double TURN_STEP = 0.38196601125;  // the golden angle, in turns
+    constexpr double TURN_STEP = 0.38196601125;   // the golden angle, in turns
     constexpr double HEIGHT_STEP = 0.41421356237; // the fraction of the square root of two
     for (const Particle& p : _particles) {
         float age = static_cast<float>(std::max(0.0, now - p.birth));
@@ -103,7 +103,8 @@ void ParticleSystem::GetParticles(double now, std::vector<ParticleState>& out) c
         float r = std::sqrt(std::max(0.0f, 1 - y * y));
         glm::vec3 dir(r * std::cos(a), y, r * std::sin(a));
         ParticleState state;
-        state.position = p.origin + dir * (startSpeed * age) + glm::vec3(0, -4.905f * gravityModifier * age * age, 0);
+        state.position =
+            p.origin + dir * (startSpeed * age) + glm::vec3(0, -4.905f * gravityModifier * age * age, 0);
         state.age = life > 0 ? std::min(1.0f, age / life) : 1.0f;
         out.push_back(state);
     }

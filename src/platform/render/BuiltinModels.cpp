@@ -32,7 +32,8 @@ public:
     explicit Figure(std::string name) { _model.name = std::move(name); }
 
     ModelPart& Add(Primitive shape, glm::vec3 position, glm::vec3 scale, Color color, float tint = 0,
-                   PartRole role = PartRole::Fixed, glm::vec3 pivot = {0, 0, 0}, glm::vec3 rotation = {0, 0, 0}) {
+                   PartRole role = PartRole::Fixed, glm::vec3 pivot = {0, 0, 0},
+                   glm::vec3 rotation = {0, 0, 0}) {
         ModelPart p;
         p.shape = shape;
         p.position = position;
@@ -81,11 +82,14 @@ constexpr glm::vec3 HAND_R{0.31f, 0.72f, 0.04f}, HAND_L{-0.31f, 0.72f, 0.04f};
 void Body(Figure& f, float torsoWidth = 0.46f, Color torso = WHITE, float torsoTint = 1) {
     f.Add(Primitive::Cube, {-0.12f, 0.35f, 0}, {0.15f, 0.70f, 0.17f}, TROUSERS, 0.25f, PartRole::LegL, HIP_L);
     f.Add(Primitive::Cube, {0.12f, 0.35f, 0}, {0.15f, 0.70f, 0.17f}, TROUSERS, 0.25f, PartRole::LegR, HIP_R);
-    f.Add(Primitive::Cube, {0, 0.98f, 0}, {torsoWidth, 0.56f, 0.28f}, torso, torsoTint, PartRole::Torso, WAIST);
+    f.Add(Primitive::Cube, {0, 0.98f, 0}, {torsoWidth, 0.56f, 0.28f}, torso, torsoTint, PartRole::Torso,
+          WAIST);
     f.Add(Primitive::Sphere, {0, 1.43f, 0}, {0.34f, 0.34f, 0.34f}, SKIN, 0, PartRole::Head, NECK);
     float armX = torsoWidth * 0.5f + 0.08f;
-    f.Add(Primitive::Cube, {armX, 0.98f, 0}, {0.12f, 0.54f, 0.14f}, WHITE, 0.8f, PartRole::ArmR, {armX, 1.22f, 0});
-    f.Add(Primitive::Cube, {-armX, 0.98f, 0}, {0.12f, 0.54f, 0.14f}, WHITE, 0.8f, PartRole::ArmL, {-armX, 1.22f, 0});
+    f.Add(Primitive::Cube, {armX, 0.98f, 0}, {0.12f, 0.54f, 0.14f}, WHITE, 0.8f, PartRole::ArmR,
+          {armX, 1.22f, 0});
+    f.Add(Primitive::Cube, {-armX, 0.98f, 0}, {0.12f, 0.54f, 0.14f}, WHITE, 0.8f, PartRole::ArmL,
+          {-armX, 1.22f, 0});
 }
 
 // A long robe over the legs, a slim upper body, head and arms: the mages' outline.
@@ -107,10 +111,11 @@ Model Infantry() {
     Figure f("unit/Infantry");
     Body(f);
     f.Add(Primitive::Sphere, {0, 1.52f, 0}, {0.37f, 0.24f, 0.37f}, METAL, 0, PartRole::Head, NECK);
-    f.Add(Primitive::Cube, {0.31f, 0.70f, 0.36f}, {0.06f, 0.04f, 0.72f}, METAL, 0, PartRole::ArmR, SHOULDER_R);
+    f.Add(Primitive::Cube, {0.31f, 0.70f, 0.36f}, {0.06f, 0.04f, 0.72f}, METAL, 0, PartRole::ArmR,
+          SHOULDER_R);
     f.Add(Primitive::Cube, {0.31f, 0.70f, 0.06f}, {0.20f, 0.05f, 0.05f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
-    f.Add(Primitive::Cylinder, {-0.38f, 0.95f, 0.12f}, {0.44f, 0.06f, 0.44f}, WHITE, 1, PartRole::ArmL, SHOULDER_L,
-          {90, 0, 0});
+    f.Add(Primitive::Cylinder, {-0.38f, 0.95f, 0.12f}, {0.44f, 0.06f, 0.44f}, WHITE, 1, PartRole::ArmL,
+          SHOULDER_L, {90, 0, 0});
     return f.Take();
 }
 
@@ -119,9 +124,10 @@ Model Archer() {
     Body(f, 0.40f);
     f.Add(Primitive::Cone, {0, 1.58f, -0.02f}, {0.40f, 0.42f, 0.40f}, WHITE, 1, PartRole::Head, NECK);
     f.Add(Primitive::Cube, {-0.30f, 1.0f, 0.26f}, {0.05f, 0.95f, 0.05f}, WOOD, 0, PartRole::ArmL, SHOULDER_L);
-    f.Add(Primitive::Cube, {-0.30f, 1.0f, 0.20f}, {0.015f, 0.92f, 0.015f}, WHITE, 0, PartRole::ArmL, SHOULDER_L);
-    f.Add(Primitive::Cylinder, {0.10f, 1.08f, -0.20f}, {0.15f, 0.52f, 0.15f}, LEATHER, 0, PartRole::Torso, WAIST,
-          {0, 0, -20});
+    f.Add(Primitive::Cube, {-0.30f, 1.0f, 0.20f}, {0.015f, 0.92f, 0.015f}, WHITE, 0, PartRole::ArmL,
+          SHOULDER_L);
+    f.Add(Primitive::Cylinder, {0.10f, 1.08f, -0.20f}, {0.15f, 0.52f, 0.15f}, LEATHER, 0, PartRole::Torso,
+          WAIST, {0, 0, -20});
     return f.Take();
 }
 
@@ -130,7 +136,8 @@ Model Bomber() {
     Body(f, 0.50f);
     f.Add(Primitive::Sphere, {0, 0.98f, 0.02f}, {0.62f, 0.62f, 0.46f}, WHITE, 1, PartRole::Torso, WAIST);
     f.Add(Primitive::Cylinder, {0, 1.58f, 0}, {0.30f, 0.12f, 0.30f}, LEATHER, 0, PartRole::Head, NECK);
-    f.Add(Primitive::Sphere, {0.36f, 0.66f, 0.14f}, {0.30f, 0.30f, 0.30f}, BLACK, 0, PartRole::ArmR, SHOULDER_R);
+    f.Add(Primitive::Sphere, {0.36f, 0.66f, 0.14f}, {0.30f, 0.30f, 0.30f}, BLACK, 0, PartRole::ArmR,
+          SHOULDER_R);
     f.Glow(Primitive::Sphere, {0.36f, 0.84f, 0.14f}, {0.08f, 0.08f, 0.08f}, FIRE, PartRole::ArmR, SHOULDER_R);
     return f.Take();
 }
@@ -140,10 +147,14 @@ Model Guard() {
     Body(f, 0.58f, METAL, 0.45f);
     f.Add(Primitive::Cube, {0, 1.45f, 0}, {0.36f, 0.38f, 0.36f}, METAL, 0, PartRole::Head, NECK);
     f.Add(Primitive::Cube, {0, 1.72f, -0.02f}, {0.06f, 0.20f, 0.30f}, WHITE, 1, PartRole::Head, NECK);
-    f.Add(Primitive::Cube, {-0.22f, 0.92f, 0.30f}, {0.58f, 0.86f, 0.08f}, WHITE, 1, PartRole::ArmL, SHOULDER_L);
-    f.Add(Primitive::Cube, {-0.22f, 0.92f, 0.35f}, {0.14f, 0.14f, 0.04f}, GOLD, 0, PartRole::ArmL, SHOULDER_L);
-    f.Add(Primitive::Cylinder, {0.40f, 1.05f, 0.14f}, {0.05f, 1.80f, 0.05f}, WOOD, 0, PartRole::ArmR, SHOULDER_R);
-    f.Add(Primitive::Cone, {0.40f, 2.05f, 0.14f}, {0.10f, 0.22f, 0.10f}, METAL, 0, PartRole::ArmR, SHOULDER_R);
+    f.Add(Primitive::Cube, {-0.22f, 0.92f, 0.30f}, {0.58f, 0.86f, 0.08f}, WHITE, 1, PartRole::ArmL,
+          SHOULDER_L);
+    f.Add(Primitive::Cube, {-0.22f, 0.92f, 0.35f}, {0.14f, 0.14f, 0.04f}, GOLD, 0, PartRole::ArmL,
+          SHOULDER_L);
+    f.Add(Primitive::Cylinder, {0.40f, 1.05f, 0.14f}, {0.05f, 1.80f, 0.05f}, WOOD, 0, PartRole::ArmR,
+          SHOULDER_R);
+    f.Add(Primitive::Cone, {0.40f, 2.05f, 0.14f}, {0.10f, 0.22f, 0.10f}, METAL, 0, PartRole::ArmR,
+          SHOULDER_R);
     return f.Take();
 }
 
@@ -162,10 +173,13 @@ Model IceMage() {
     Figure f("unit/IceMage");
     Robe(f);
     f.Add(Primitive::Sphere, {0, 1.47f, -0.03f}, {0.42f, 0.44f, 0.42f}, WHITE, 0.6f, PartRole::Head, NECK);
-    f.Glow(Primitive::Diamond, {0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST).rotation = {0, 0, -30};
-    f.Glow(Primitive::Diamond, {-0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST).rotation = {0, 0, 30};
+    f.Glow(Primitive::Diamond, {0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST)
+        .rotation = {0, 0, -30};
+    f.Glow(Primitive::Diamond, {-0.28f, 1.36f, 0}, {0.13f, 0.40f, 0.13f}, FROST, PartRole::Torso, WAIST)
+        .rotation = {0, 0, 30};
     Staff(f, 1.95f);
-    f.Glow(Primitive::Diamond, {0.30f, 2.12f, 0.12f}, {0.22f, 0.42f, 0.22f}, FROST, PartRole::ArmR, SHOULDER_R);
+    f.Glow(Primitive::Diamond, {0.30f, 2.12f, 0.12f}, {0.22f, 0.42f, 0.22f}, FROST, PartRole::ArmR,
+           SHOULDER_R);
     return f.Take();
 }
 
@@ -174,7 +188,8 @@ Model PriestMage() {
     Figure f("unit/PriestMage");
     Robe(f, WHITE, 0.35f, 1.0f);
     f.Glow(Primitive::Torus, {0, 1.70f, 0}, {0.40f, 0.30f, 0.40f}, GOLD, PartRole::Head, NECK);
-    f.Add(Primitive::Cube, {-0.30f, 0.92f, 0.20f}, {0.26f, 0.32f, 0.08f}, LEATHER, 0, PartRole::ArmL, SHOULDER_L);
+    f.Add(Primitive::Cube, {-0.30f, 0.92f, 0.20f}, {0.26f, 0.32f, 0.08f}, LEATHER, 0, PartRole::ArmL,
+          SHOULDER_L);
     f.Add(Primitive::Cube, {0.30f, 0.95f, 0.12f}, {0.06f, 0.95f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
     f.Add(Primitive::Cube, {0.30f, 1.25f, 0.12f}, {0.30f, 0.06f, 0.06f}, GOLD, 0, PartRole::ArmR, SHOULDER_R);
     return f.Take();
@@ -183,15 +198,23 @@ Model PriestMage() {
 // Short and broad, then doubled: a walking rock half again as wide as it is deep.
 Model EarthGolem() {
     Figure f("unit/EarthGolem");
-    f.Add(Primitive::Cube, {-0.22f, 0.25f, 0}, {0.26f, 0.50f, 0.30f}, STONE, 0.2f, PartRole::LegL, {-0.22f, 0.5f, 0});
-    f.Add(Primitive::Cube, {0.22f, 0.25f, 0}, {0.26f, 0.50f, 0.30f}, STONE, 0.2f, PartRole::LegR, {0.22f, 0.5f, 0});
+    f.Add(Primitive::Cube, {-0.22f, 0.25f, 0}, {0.26f, 0.50f, 0.30f}, STONE, 0.2f, PartRole::LegL,
+          {-0.22f, 0.5f, 0});
+    f.Add(Primitive::Cube, {0.22f, 0.25f, 0}, {0.26f, 0.50f, 0.30f}, STONE, 0.2f, PartRole::LegR,
+          {0.22f, 0.5f, 0});
     f.Add(Primitive::Cube, {0, 0.92f, 0}, {0.80f, 0.78f, 0.52f}, STONE, 0.35f, PartRole::Torso, {0, 0.5f, 0});
-    f.Add(Primitive::Sphere, {-0.42f, 1.25f, 0}, {0.36f, 0.30f, 0.36f}, STONE, 0.15f, PartRole::Torso, {0, 0.5f, 0});
-    f.Add(Primitive::Sphere, {0.42f, 1.25f, 0}, {0.36f, 0.30f, 0.36f}, STONE, 0.15f, PartRole::Torso, {0, 0.5f, 0});
-    f.Add(Primitive::Cube, {0, 1.46f, 0.08f}, {0.34f, 0.28f, 0.32f}, STONE, 0.2f, PartRole::Head, {0, 1.3f, 0});
-    f.Glow(Primitive::Cube, {-0.08f, 1.50f, 0.25f}, {0.07f, 0.05f, 0.02f}, EMBER, PartRole::Head, {0, 1.3f, 0});
-    f.Glow(Primitive::Cube, {0.08f, 1.50f, 0.25f}, {0.07f, 0.05f, 0.02f}, EMBER, PartRole::Head, {0, 1.3f, 0});
-    f.Add(Primitive::Cube, {0.56f, 0.82f, 0.04f}, {0.26f, 0.78f, 0.30f}, STONE, 0.2f, PartRole::ArmR, {0.56f, 1.2f, 0});
+    f.Add(Primitive::Sphere, {-0.42f, 1.25f, 0}, {0.36f, 0.30f, 0.36f}, STONE, 0.15f, PartRole::Torso,
+          {0, 0.5f, 0});
+    f.Add(Primitive::Sphere, {0.42f, 1.25f, 0}, {0.36f, 0.30f, 0.36f}, STONE, 0.15f, PartRole::Torso,
+          {0, 0.5f, 0});
+    f.Add(Primitive::Cube, {0, 1.46f, 0.08f}, {0.34f, 0.28f, 0.32f}, STONE, 0.2f, PartRole::Head,
+          {0, 1.3f, 0});
+    f.Glow(Primitive::Cube, {-0.08f, 1.50f, 0.25f}, {0.07f, 0.05f, 0.02f}, EMBER, PartRole::Head,
+           {0, 1.3f, 0});
+    f.Glow(Primitive::Cube, {0.08f, 1.50f, 0.25f}, {0.07f, 0.05f, 0.02f}, EMBER, PartRole::Head,
+           {0, 1.3f, 0});
+    f.Add(Primitive::Cube, {0.56f, 0.82f, 0.04f}, {0.26f, 0.78f, 0.30f}, STONE, 0.2f, PartRole::ArmR,
+          {0.56f, 1.2f, 0});
     f.Add(Primitive::Cube, {-0.56f, 0.82f, 0.04f}, {0.26f, 0.78f, 0.30f}, STONE, 0.2f, PartRole::ArmL,
           {-0.56f, 1.2f, 0});
     f.Scaled(2.0f);
@@ -201,18 +224,27 @@ Model EarthGolem() {
 // On four legs, long rather than tall.
 Model DogBowwow() {
     Figure f("unit/DogBowwow");
-    f.Add(Primitive::Cube, {0, 0.56f, -0.05f}, {0.40f, 0.36f, 0.90f}, WHITE, 0.85f, PartRole::Torso, {0, 0.56f, 0});
-    f.Add(Primitive::Cube, {0, 0.80f, 0.50f}, {0.34f, 0.32f, 0.36f}, WHITE, 0.85f, PartRole::Head, {0, 0.7f, 0.38f});
-    f.Add(Primitive::Cube, {0, 0.72f, 0.74f}, {0.18f, 0.14f, 0.20f}, TROUSERS, 0, PartRole::Head, {0, 0.7f, 0.38f});
-    f.Add(Primitive::Cone, {-0.11f, 1.02f, 0.46f}, {0.10f, 0.18f, 0.08f}, TROUSERS, 0.3f, PartRole::Head, {0, 0.7f, 0.38f});
-    f.Add(Primitive::Cone, {0.11f, 1.02f, 0.46f}, {0.10f, 0.18f, 0.08f}, TROUSERS, 0.3f, PartRole::Head, {0, 0.7f, 0.38f});
+    f.Add(Primitive::Cube, {0, 0.56f, -0.05f}, {0.40f, 0.36f, 0.90f}, WHITE, 0.85f, PartRole::Torso,
+          {0, 0.56f, 0});
+    f.Add(Primitive::Cube, {0, 0.80f, 0.50f}, {0.34f, 0.32f, 0.36f}, WHITE, 0.85f, PartRole::Head,
+          {0, 0.7f, 0.38f});
+    f.Add(Primitive::Cube, {0, 0.72f, 0.74f}, {0.18f, 0.14f, 0.20f}, TROUSERS, 0, PartRole::Head,
+          {0, 0.7f, 0.38f});
+    f.Add(Primitive::Cone, {-0.11f, 1.02f, 0.46f}, {0.10f, 0.18f, 0.08f}, TROUSERS, 0.3f, PartRole::Head,
+          {0, 0.7f, 0.38f});
+    f.Add(Primitive::Cone, {0.11f, 1.02f, 0.46f}, {0.10f, 0.18f, 0.08f}, TROUSERS, 0.3f, PartRole::Head,
+          {0, 0.7f, 0.38f});
     // Diagonal pairs step together.
-    f.Add(Primitive::Cube, {-0.14f, 0.20f, 0.30f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegL, {-0.14f, 0.4f, 0.30f});
-    f.Add(Primitive::Cube, {0.14f, 0.20f, -0.40f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegL, {0.14f, 0.4f, -0.40f});
-    f.Add(Primitive::Cube, {0.14f, 0.20f, 0.30f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegR, {0.14f, 0.4f, 0.30f});
-    f.Add(Primitive::Cube, {-0.14f, 0.20f, -0.40f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegR, {-0.14f, 0.4f, -0.40f});
-    f.Add(Primitive::Cube, {0, 0.78f, -0.56f}, {0.07f, 0.07f, 0.34f}, WHITE, 0.85f, PartRole::Torso, {0, 0.56f, 0},
-          {-35, 0, 0});
+    f.Add(Primitive::Cube, {-0.14f, 0.20f, 0.30f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegL,
+          {-0.14f, 0.4f, 0.30f});
+    f.Add(Primitive::Cube, {0.14f, 0.20f, -0.40f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegL,
+          {0.14f, 0.4f, -0.40f});
+    f.Add(Primitive::Cube, {0.14f, 0.20f, 0.30f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegR,
+          {0.14f, 0.4f, 0.30f});
+    f.Add(Primitive::Cube, {-0.14f, 0.20f, -0.40f}, {0.11f, 0.40f, 0.11f}, TROUSERS, 0.4f, PartRole::LegR,
+          {-0.14f, 0.4f, -0.40f});
+    f.Add(Primitive::Cube, {0, 0.78f, -0.56f}, {0.07f, 0.07f, 0.34f}, WHITE, 0.85f, PartRole::Torso,
+          {0, 0.56f, 0}, {-35, 0, 0});
     return f.Take();
 }
 
@@ -228,19 +260,26 @@ Model SkeletonMage() {
     f.Add(Primitive::Cube, {0.24f, 0.98f, 0}, {0.06f, 0.52f, 0.06f}, BONE, 0, PartRole::ArmR, SHOULDER_R);
     f.Add(Primitive::Cube, {-0.24f, 0.98f, 0}, {0.06f, 0.52f, 0.06f}, BONE, 0, PartRole::ArmL, SHOULDER_L);
     Staff(f, 1.7f);
-    f.Glow(Primitive::Sphere, {0.30f, 1.78f, 0.12f}, {0.20f, 0.20f, 0.20f}, DARK_FIRE, PartRole::ArmR, SHOULDER_R);
+    f.Glow(Primitive::Sphere, {0.30f, 1.78f, 0.12f}, {0.20f, 0.20f, 0.20f}, DARK_FIRE, PartRole::ArmR,
+           SHOULDER_R);
     return f.Take();
 }
 
 // A sheet with a head, hovering: no legs.
 Model Ghost() {
     Figure f("unit/Ghost");
-    f.Add(Primitive::Cone, {0, 0.80f, 0}, {0.74f, 1.0f, 0.74f}, SPECTRAL, 0.35f, PartRole::Torso, {0, 0.4f, 0});
-    f.Add(Primitive::Sphere, {0, 1.32f, 0}, {0.50f, 0.50f, 0.50f}, SPECTRAL, 0.35f, PartRole::Head, {0, 1.1f, 0});
-    f.Add(Primitive::Sphere, {-0.10f, 1.36f, 0.22f}, {0.09f, 0.12f, 0.06f}, BLACK, 0, PartRole::Head, {0, 1.1f, 0});
-    f.Add(Primitive::Sphere, {0.10f, 1.36f, 0.22f}, {0.09f, 0.12f, 0.06f}, BLACK, 0, PartRole::Head, {0, 1.1f, 0});
-    f.Add(Primitive::Sphere, {0.34f, 1.0f, 0.08f}, {0.16f, 0.16f, 0.16f}, SPECTRAL, 0.35f, PartRole::ArmR, {0.3f, 1.1f, 0});
-    f.Add(Primitive::Sphere, {-0.34f, 1.0f, 0.08f}, {0.16f, 0.16f, 0.16f}, SPECTRAL, 0.35f, PartRole::ArmL, {-0.3f, 1.1f, 0});
+    f.Add(Primitive::Cone, {0, 0.80f, 0}, {0.74f, 1.0f, 0.74f}, SPECTRAL, 0.35f, PartRole::Torso,
+          {0, 0.4f, 0});
+    f.Add(Primitive::Sphere, {0, 1.32f, 0}, {0.50f, 0.50f, 0.50f}, SPECTRAL, 0.35f, PartRole::Head,
+          {0, 1.1f, 0});
+    f.Add(Primitive::Sphere, {-0.10f, 1.36f, 0.22f}, {0.09f, 0.12f, 0.06f}, BLACK, 0, PartRole::Head,
+          {0, 1.1f, 0});
+    f.Add(Primitive::Sphere, {0.10f, 1.36f, 0.22f}, {0.09f, 0.12f, 0.06f}, BLACK, 0, PartRole::Head,
+          {0, 1.1f, 0});
+    f.Add(Primitive::Sphere, {0.34f, 1.0f, 0.08f}, {0.16f, 0.16f, 0.16f}, SPECTRAL, 0.35f, PartRole::ArmR,
+          {0.3f, 1.1f, 0});
+    f.Add(Primitive::Sphere, {-0.34f, 1.0f, 0.08f}, {0.16f, 0.16f, 0.16f}, SPECTRAL, 0.35f, PartRole::ArmL,
+          {-0.3f, 1.1f, 0});
     return f.Floats().Take();
 }
 
@@ -249,15 +288,19 @@ Model Gloom() {
     Figure f("unit/Gloom");
     Color body{0.30f, 0.22f, 0.40f, 1};
     f.Add(Primitive::Sphere, {0, 0.40f, 0}, {0.92f, 0.76f, 0.92f}, body, 0.45f, PartRole::Torso, {0, 0, 0});
-    f.Glow(Primitive::Sphere, {-0.16f, 0.52f, 0.38f}, {0.13f, 0.13f, 0.08f}, EMBER, PartRole::Torso, {0, 0, 0});
-    f.Glow(Primitive::Sphere, {0.16f, 0.52f, 0.38f}, {0.13f, 0.13f, 0.08f}, EMBER, PartRole::Torso, {0, 0, 0});
+    f.Glow(Primitive::Sphere, {-0.16f, 0.52f, 0.38f}, {0.13f, 0.13f, 0.08f}, EMBER, PartRole::Torso,
+           {0, 0, 0});
+    f.Glow(Primitive::Sphere, {0.16f, 0.52f, 0.38f}, {0.13f, 0.13f, 0.08f}, EMBER, PartRole::Torso,
+           {0, 0, 0});
     f.Add(Primitive::Cone, {0, 0.86f, -0.05f}, {0.16f, 0.30f, 0.16f}, body, 0.3f, PartRole::Torso, {0, 0, 0});
-    f.Add(Primitive::Cone, {-0.22f, 0.80f, -0.10f}, {0.13f, 0.24f, 0.13f}, body, 0.3f, PartRole::Torso, {0, 0, 0},
-          {0, 0, 25});
-    f.Add(Primitive::Cone, {0.22f, 0.80f, -0.10f}, {0.13f, 0.24f, 0.13f}, body, 0.3f, PartRole::Torso, {0, 0, 0},
-          {0, 0, -25});
-    f.Add(Primitive::Sphere, {0.36f, 0.30f, 0.16f}, {0.22f, 0.18f, 0.22f}, body, 0.45f, PartRole::ArmR, {0.3f, 0.4f, 0});
-    f.Add(Primitive::Sphere, {-0.36f, 0.30f, 0.16f}, {0.22f, 0.18f, 0.22f}, body, 0.45f, PartRole::ArmL, {-0.3f, 0.4f, 0});
+    f.Add(Primitive::Cone, {-0.22f, 0.80f, -0.10f}, {0.13f, 0.24f, 0.13f}, body, 0.3f, PartRole::Torso,
+          {0, 0, 0}, {0, 0, 25});
+    f.Add(Primitive::Cone, {0.22f, 0.80f, -0.10f}, {0.13f, 0.24f, 0.13f}, body, 0.3f, PartRole::Torso,
+          {0, 0, 0}, {0, 0, -25});
+    f.Add(Primitive::Sphere, {0.36f, 0.30f, 0.16f}, {0.22f, 0.18f, 0.22f}, body, 0.45f, PartRole::ArmR,
+          {0.3f, 0.4f, 0});
+    f.Add(Primitive::Sphere, {-0.36f, 0.30f, 0.16f}, {0.22f, 0.18f, 0.22f}, body, 0.45f, PartRole::ArmL,
+          {-0.3f, 0.4f, 0});
     return f.Take();
 }
 
@@ -266,15 +309,20 @@ Model VampireBat() {
     Figure f("unit/VampireBat");
     Color fur{0.26f, 0.20f, 0.24f, 1};
     f.Add(Primitive::Sphere, {0, 1.20f, 0}, {0.34f, 0.40f, 0.32f}, fur, 0.5f, PartRole::Torso, {0, 1.2f, 0});
-    f.Add(Primitive::Sphere, {0, 1.48f, 0.04f}, {0.26f, 0.24f, 0.24f}, fur, 0.5f, PartRole::Head, {0, 1.35f, 0});
-    f.Add(Primitive::Cone, {-0.08f, 1.64f, 0.02f}, {0.08f, 0.16f, 0.06f}, fur, 0.5f, PartRole::Head, {0, 1.35f, 0});
-    f.Add(Primitive::Cone, {0.08f, 1.64f, 0.02f}, {0.08f, 0.16f, 0.06f}, fur, 0.5f, PartRole::Head, {0, 1.35f, 0});
-    f.Glow(Primitive::Sphere, {-0.06f, 1.50f, 0.15f}, {0.05f, 0.05f, 0.03f}, Color{1, 0.2f, 0.2f, 1}, PartRole::Head,
-           {0, 1.35f, 0});
-    f.Glow(Primitive::Sphere, {0.06f, 1.50f, 0.15f}, {0.05f, 0.05f, 0.03f}, Color{1, 0.2f, 0.2f, 1}, PartRole::Head,
-           {0, 1.35f, 0});
-    f.Add(Primitive::Cube, {-0.48f, 1.28f, -0.02f}, {0.72f, 0.04f, 0.42f}, fur, 0.65f, PartRole::WingL, {-0.12f, 1.28f, 0});
-    f.Add(Primitive::Cube, {0.48f, 1.28f, -0.02f}, {0.72f, 0.04f, 0.42f}, fur, 0.65f, PartRole::WingR, {0.12f, 1.28f, 0});
+    f.Add(Primitive::Sphere, {0, 1.48f, 0.04f}, {0.26f, 0.24f, 0.24f}, fur, 0.5f, PartRole::Head,
+          {0, 1.35f, 0});
+    f.Add(Primitive::Cone, {-0.08f, 1.64f, 0.02f}, {0.08f, 0.16f, 0.06f}, fur, 0.5f, PartRole::Head,
+          {0, 1.35f, 0});
+    f.Add(Primitive::Cone, {0.08f, 1.64f, 0.02f}, {0.08f, 0.16f, 0.06f}, fur, 0.5f, PartRole::Head,
+          {0, 1.35f, 0});
+    f.Glow(Primitive::Sphere, {-0.06f, 1.50f, 0.15f}, {0.05f, 0.05f, 0.03f}, Color{1, 0.2f, 0.2f, 1},
+           PartRole::Head, {0, 1.35f, 0});
+    f.Glow(Primitive::Sphere, {0.06f, 1.50f, 0.15f}, {0.05f, 0.05f, 0.03f}, Color{1, 0.2f, 0.2f, 1},
+           PartRole::Head, {0, 1.35f, 0});
+    f.Add(Primitive::Cube, {-0.48f, 1.28f, -0.02f}, {0.72f, 0.04f, 0.42f}, fur, 0.65f, PartRole::WingL,
+          {-0.12f, 1.28f, 0});
+    f.Add(Primitive::Cube, {0.48f, 1.28f, -0.02f}, {0.72f, 0.04f, 0.42f}, fur, 0.65f, PartRole::WingR,
+          {0.12f, 1.28f, 0});
     return f.Floats().Take();
 }
 
@@ -282,13 +330,18 @@ Model VampireBat() {
 Model Toadstool() {
     Figure f("unit/Toadstool");
     f.Add(Primitive::Cylinder, {0, 0.36f, 0}, {0.40f, 0.72f, 0.40f}, CREAM, 0, PartRole::Torso, {0, 0, 0});
-    f.Add(Primitive::Sphere, {0, 0.88f, 0}, {1.10f, 0.56f, 1.10f}, Color{0.85f, 0.22f, 0.16f, 1}, 0.8f, PartRole::Head,
+    f.Add(Primitive::Sphere, {0, 0.88f, 0}, {1.10f, 0.56f, 1.10f}, Color{0.85f, 0.22f, 0.16f, 1}, 0.8f,
+          PartRole::Head, {0, 0.7f, 0});
+    f.Add(Primitive::Sphere, {0.24f, 1.06f, 0.24f}, {0.16f, 0.10f, 0.16f}, WHITE, 0, PartRole::Head,
           {0, 0.7f, 0});
-    f.Add(Primitive::Sphere, {0.24f, 1.06f, 0.24f}, {0.16f, 0.10f, 0.16f}, WHITE, 0, PartRole::Head, {0, 0.7f, 0});
-    f.Add(Primitive::Sphere, {-0.28f, 1.04f, 0.10f}, {0.14f, 0.10f, 0.14f}, WHITE, 0, PartRole::Head, {0, 0.7f, 0});
-    f.Add(Primitive::Sphere, {0.02f, 1.12f, -0.26f}, {0.15f, 0.10f, 0.15f}, WHITE, 0, PartRole::Head, {0, 0.7f, 0});
-    f.Add(Primitive::Sphere, {-0.08f, 0.50f, 0.19f}, {0.07f, 0.09f, 0.05f}, BLACK, 0, PartRole::Torso, {0, 0, 0});
-    f.Add(Primitive::Sphere, {0.08f, 0.50f, 0.19f}, {0.07f, 0.09f, 0.05f}, BLACK, 0, PartRole::Torso, {0, 0, 0});
+    f.Add(Primitive::Sphere, {-0.28f, 1.04f, 0.10f}, {0.14f, 0.10f, 0.14f}, WHITE, 0, PartRole::Head,
+          {0, 0.7f, 0});
+    f.Add(Primitive::Sphere, {0.02f, 1.12f, -0.26f}, {0.15f, 0.10f, 0.15f}, WHITE, 0, PartRole::Head,
+          {0, 0.7f, 0});
+    f.Add(Primitive::Sphere, {-0.08f, 0.50f, 0.19f}, {0.07f, 0.09f, 0.05f}, BLACK, 0, PartRole::Torso,
+          {0, 0, 0});
+    f.Add(Primitive::Sphere, {0.08f, 0.50f, 0.19f}, {0.07f, 0.09f, 0.05f}, BLACK, 0, PartRole::Torso,
+          {0, 0, 0});
     return f.Take();
 }
 
@@ -297,13 +350,20 @@ Model Phantom() {
     Figure f("unit/Phantom");
     Color cloth{0.26f, 0.23f, 0.36f, 1};
     f.Add(Primitive::Cone, {0, 0.78f, 0}, {0.80f, 1.56f, 0.80f}, cloth, 0.5f, PartRole::Torso, {0, 0.4f, 0});
-    f.Add(Primitive::Sphere, {0, 1.66f, -0.02f}, {0.44f, 0.48f, 0.44f}, cloth, 0.5f, PartRole::Head, {0, 1.5f, 0});
-    f.Add(Primitive::Sphere, {0, 1.64f, 0.12f}, {0.28f, 0.30f, 0.24f}, BLACK, 0, PartRole::Head, {0, 1.5f, 0});
-    f.Glow(Primitive::Cube, {-0.06f, 1.67f, 0.24f}, {0.06f, 0.03f, 0.02f}, FROST, PartRole::Head, {0, 1.5f, 0});
-    f.Glow(Primitive::Cube, {0.06f, 1.67f, 0.24f}, {0.06f, 0.03f, 0.02f}, FROST, PartRole::Head, {0, 1.5f, 0});
-    f.Add(Primitive::Cube, {0.32f, 1.12f, 0}, {0.12f, 0.56f, 0.14f}, cloth, 0.5f, PartRole::ArmR, {0.32f, 1.38f, 0});
-    f.Add(Primitive::Cube, {-0.32f, 1.12f, 0}, {0.12f, 0.56f, 0.14f}, cloth, 0.5f, PartRole::ArmL, {-0.32f, 1.38f, 0});
-    f.Glow(Primitive::Cube, {0.32f, 0.86f, 0.50f}, {0.05f, 0.05f, 0.95f}, SPECTRAL, PartRole::ArmR, {0.32f, 1.38f, 0});
+    f.Add(Primitive::Sphere, {0, 1.66f, -0.02f}, {0.44f, 0.48f, 0.44f}, cloth, 0.5f, PartRole::Head,
+          {0, 1.5f, 0});
+    f.Add(Primitive::Sphere, {0, 1.64f, 0.12f}, {0.28f, 0.30f, 0.24f}, BLACK, 0, PartRole::Head,
+          {0, 1.5f, 0});
+    f.Glow(Primitive::Cube, {-0.06f, 1.67f, 0.24f}, {0.06f, 0.03f, 0.02f}, FROST, PartRole::Head,
+           {0, 1.5f, 0});
+    f.Glow(Primitive::Cube, {0.06f, 1.67f, 0.24f}, {0.06f, 0.03f, 0.02f}, FROST, PartRole::Head,
+           {0, 1.5f, 0});
+    f.Add(Primitive::Cube, {0.32f, 1.12f, 0}, {0.12f, 0.56f, 0.14f}, cloth, 0.5f, PartRole::ArmR,
+          {0.32f, 1.38f, 0});
+    f.Add(Primitive::Cube, {-0.32f, 1.12f, 0}, {0.12f, 0.56f, 0.14f}, cloth, 0.5f, PartRole::ArmL,
+          {-0.32f, 1.38f, 0});
+    f.Glow(Primitive::Cube, {0.32f, 0.86f, 0.50f}, {0.05f, 0.05f, 0.95f}, SPECTRAL, PartRole::ArmR,
+           {0.32f, 1.38f, 0});
     return f.Take();
 }
 
@@ -348,7 +408,8 @@ Model SporeBomb() {
     return f.Take();
 }
 
-// --- Props -----------------------------------------------------------------------------------------------------
+// --- Props
+// -----------------------------------------------------------------------------------------------------
 
 Model Coin() {
     Figure f("prop/Coin");
@@ -367,9 +428,10 @@ Model Orb() {
 
 std::vector<Model> BuiltinModels::All() {
     std::vector<Model> all;
-    for (Model (*make)() : {Infantry, Archer, Bomber, Guard, FireMage, IceMage, PriestMage, EarthGolem, DogBowwow,
-                            SkeletonMage, Ghost, Gloom, VampireBat, Toadstool, Phantom, Arrow, Bomb, FrostMissile,
-                            SporeBomb, Coin, Orb})
+    for (Model (*make)() :
+         {Infantry,   Archer,    Bomber,       Guard,        FireMage,  IceMage,    PriestMage,
+          EarthGolem, DogBowwow, SkeletonMage, Ghost,        Gloom,     VampireBat, Toadstool,
+          Phantom,    Arrow,     Bomb,         FrostMissile, SporeBomb, Coin,       Orb})
         all.push_back(make());
     all.push_back(Bolt("projectile/FireBolt", FIRE, EMBER));
     all.push_back(Bolt("projectile/GhostBolt", SPECTRAL, FROST));

@@ -16,28 +16,48 @@ struct Ink {
 };
 using Shape = std::function<Ink(float x, float y)>;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 // Coverage of a signed distance (negative inside), anti-aliased over about one pixel.
-float Cover(float distance) { return Clamp01(0.5f - distance * BuiltinSprites::SIZE); }
+float Cover(float distance) {
+    return Clamp01(0.5f - distance * BuiltinSprites::SIZE);
+}
 
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Circle(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) - r;
+}
 float Box(float x, float y, float cx, float cy, float hw, float hh, float radius = 0) {
     float dx = std::fabs(x - cx) - hw + radius, dy = std::fabs(y - cy) - hh + radius;
     float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
     return outside + std::min(std::max(dx, dy), 0.0f) - radius;
 }
-float Union(float a, float b) { return std::min(a, b); }
+float Union(float a, float b) {
+    return std::min(a, b);
+}
 
 const std::vector<std::pair<std::string, Shape>>& Shapes() {
     static const std::vector<std::pair<std::string, Shape>> shapes = {
-        {"white", [](float, float) { return Ink{1, 1}; }},
-        {"rounded", [](float x, float y) { return Ink{Cover(Box(x, y, 0.5f, 0.5f, 0.5f, 0.5f, 0.22f)), 1}; }},
-        {"circle", [](float x, float y) { return Ink{Cover(Circle(x, y, 0.5f, 0.5f, 0.48f)), 1}; }},
+        {"white",
+         [](float, float) {
+             return Ink{1, 1};
+         }},
+        {"rounded",
+         [](float x, float y) {
+             return Ink{Cover(Box(x, y, 0.5f, 0.5f, 0.5f, 0.5f, 0.22f)), 1};
+         }},
+        {"circle",
+         [](float x, float y) {
+             return Ink{Cover(Circle(x, y, 0.5f, 0.5f, 0.48f)), 1};
+         }},
         {"ring",
-         [](float x, float y) { return Ink{Cover(std::fabs(Circle(x, y, 0.5f, 0.5f, 0.40f)) - 0.07f), 1}; }},
+         [](float x, float y) {
+             return Ink{Cover(std::fabs(Circle(x, y, 0.5f, 0.5f, 0.40f)) - 0.07f), 1};
+         }},
         {"plus",
          [](float x, float y) {
-             float d = Union(Box(x, y, 0.5f, 0.5f, 0.34f, 0.09f, 0.05f), Box(x, y, 0.5f, 0.5f, 0.09f, 0.34f, 0.05f));
+             float d = Union(Box(x, y, 0.5f, 0.5f, 0.34f, 0.09f, 0.05f),
+                             Box(x, y, 0.5f, 0.5f, 0.09f, 0.34f, 0.05f));
              return Ink{Cover(d), 1};
          }},
         {"glow",
@@ -90,7 +110,8 @@ const std::vector<std::pair<std::string, Shape>>& Shapes() {
          }},
         {"cross",
          [](float x, float y) {
-             return Ink{Cover(Union(Box(x, y, 0.5f, 0.5f, 0.1f, 0.42f), Box(x, y, 0.5f, 0.62f, 0.32f, 0.1f))), 1};
+             return Ink{Cover(Union(Box(x, y, 0.5f, 0.5f, 0.1f, 0.42f), Box(x, y, 0.5f, 0.62f, 0.32f, 0.1f))),
+                        1};
          }},
         {"flame",
          [](float x, float y) {
@@ -108,7 +129,8 @@ const std::vector<std::pair<std::string, Shape>>& Shapes() {
          }},
         {"skull",
          [](float x, float y) {
-             float head = Union(Circle(x, y, 0.5f, 0.58f, 0.32f), Box(x, y, 0.5f, 0.28f, 0.18f, 0.12f, 0.04f));
+             float head =
+                 Union(Circle(x, y, 0.5f, 0.58f, 0.32f), Box(x, y, 0.5f, 0.28f, 0.18f, 0.12f, 0.04f));
              float eyes = Union(Circle(x, y, 0.38f, 0.55f, 0.08f), Circle(x, y, 0.62f, 0.55f, 0.08f));
              return Ink{Cover(std::max(head, -eyes)), 1};
          }},
@@ -161,7 +183,8 @@ PixelImage BuiltinSprites::Make(std::string_view name) {
 
 std::vector<std::string> BuiltinSprites::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, shape] : Shapes()) names.push_back(name);
+    for (const auto& [name, shape] : Shapes())
+        names.push_back(name);
     return names;
 }
 

@@ -9,7 +9,9 @@ void Light::Fields(FieldVisitor& v) {
     v("intensity", intensity);
 }
 
-void Light::OnEnable() { RenderWorld::Get().Add(this); }
+void Light::OnEnable() {
+    RenderWorld::Get().Add(this);
+}
 
 void Light::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(this);

@@ -9,19 +9,29 @@ namespace ostrel {
 namespace {
 constexpr float PI = 3.14159265358979f;
 
-glm::vec3 Ring(float angle, float radius, float y) { return {std::sin(angle) * radius, y, std::cos(angle) * radius}; }
+glm::vec3 Ring(float angle, float radius, float y) {
+    return {std::sin(angle) * radius, y, std::cos(angle) * radius};
+}
 } // namespace
 
 Mesh MeshBuilder::Build(Primitive primitive) {
     switch (primitive) {
-    case Primitive::Cube: return Cube();
-    case Primitive::Sphere: return Sphere(8, 5);
-    case Primitive::Cylinder: return Cylinder(8);
-    case Primitive::Cone: return Cone(8);
-    case Primitive::Plane: return Plane();
-    case Primitive::Torus: return Torus(12, 4, 0.12f);
-    case Primitive::Diamond: return Sphere(4, 2);
-    case Primitive::Count: break;
+    case Primitive::Cube:
+        return Cube();
+    case Primitive::Sphere:
+        return Sphere(8, 5);
+    case Primitive::Cylinder:
+        return Cylinder(8);
+    case Primitive::Cone:
+        return Cone(8);
+    case Primitive::Plane:
+        return Plane();
+    case Primitive::Torus:
+        return Torus(12, 4, 0.12f);
+    case Primitive::Diamond:
+        return Sphere(4, 2);
+    case Primitive::Count:
+        break;
     }
     return Cube();
 }

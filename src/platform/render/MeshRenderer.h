@@ -14,9 +14,9 @@ namespace ostrel {
 /// animator's state (see ModelPose).
 class MeshRenderer : public Component {
 public:
-    std::string mesh = "cube"; ///< the model's name in the ModelCatalog
+    std::string mesh = "cube";    ///< the model's name in the ModelCatalog
     Color color = Color::White(); ///< tint of the model's tinted parts (alpha is ignored: models are opaque)
-    bool castShadows = true;   ///< a soft round shadow on the ground under the model
+    bool castShadows = true;      ///< a soft round shadow on the ground under the model
     /// Turns the drawn model so that it faces the way its object moved since the last frame
     /// (projectiles); its own rotation is used while it stands still.
     bool faceMotion = false;

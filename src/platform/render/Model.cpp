@@ -32,7 +32,8 @@ void Model::Prepare() {
         glm::mat4 m = PartMatrix(part);
         partMatrices.push_back(m);
         for (int corner = 0; corner < 8; ++corner) {
-            glm::vec3 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            glm::vec3 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                            (corner & 4) ? 0.5f : -0.5f);
             glm::vec3 p = glm::vec3(m * glm::vec4(local, 1));
             boundsMin = glm::min(boundsMin, p);
             boundsMax = glm::max(boundsMax, p);

@@ -8,7 +8,8 @@ namespace ostrel {
 
 std::string ModelCatalog::Key(std::string_view name) {
     std::string key(name);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
 }
 
@@ -48,7 +49,8 @@ void ModelCatalog::Add(Model model) {
 
 std::vector<std::string> ModelCatalog::Names() {
     std::vector<std::string> names;
-    for (const auto& [key, model] : Models()) names.push_back(model.name);
+    for (const auto& [key, model] : Models())
+        names.push_back(model.name);
     return names;
 }
 

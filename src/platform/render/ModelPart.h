@@ -16,14 +16,14 @@ inline constexpr int PART_ROLE_COUNT = static_cast<int>(PartRole::Count);
 /// One piece of a procedural model, in model space (feet on y = 0, facing +Z, one unit a metre).
 struct ModelPart {
     Primitive shape = Primitive::Cube; ///< the shape it is made of
-    glm::vec3 position{0, 0, 0}; ///< centre of the shape
-    glm::vec3 rotation{0, 0, 0}; ///< Euler angles in degrees (Z, then X, then Y, as transforms)
-    glm::vec3 scale{1, 1, 1};    ///< size of the shape
-    Color color = Color::White(); ///< the part's own colour
-    float tint = 0;              ///< how much of the renderer's tint replaces the own colour, 0 to 1
-    bool lit = true;             ///< false for glowing parts (flames, orbs), drawn at full colour
-    PartRole role = PartRole::Fixed; ///< the limb it moves with
-    glm::vec3 pivot{0, 0, 0};    ///< the joint the limb turns about (shoulder, hip, neck)
+    glm::vec3 position{0, 0, 0};       ///< centre of the shape
+    glm::vec3 rotation{0, 0, 0};       ///< Euler angles in degrees (Z, then X, then Y, as transforms)
+    glm::vec3 scale{1, 1, 1};          ///< size of the shape
+    Color color = Color::White();      ///< the part's own colour
+    float tint = 0;                    ///< how much of the renderer's tint replaces the own colour, 0 to 1
+    bool lit = true;                   ///< false for glowing parts (flames, orbs), drawn at full colour
+    PartRole role = PartRole::Fixed;   ///< the limb it moves with
+    glm::vec3 pivot{0, 0, 0};          ///< the joint the limb turns about (shoulder, hip, neck)
 };
 
 } // namespace ostrel

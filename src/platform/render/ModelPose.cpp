@@ -13,11 +13,15 @@ namespace {
 
 constexpr float TAU = 6.2831853f;
 
-LimbPose& Limb(ModelPose& pose, PartRole role) { return pose.limbs[static_cast<int>(role)]; }
+LimbPose& Limb(ModelPose& pose, PartRole role) {
+    return pose.limbs[static_cast<int>(role)];
+}
 
 // A limb hanging down (or standing up) swings towards +Z, the figure's front, by `degrees`. Turning
 // about +X takes -Y towards -Z, so a forward swing of a hanging limb is a negative turn.
-glm::vec3 Swing(float degrees) { return {-degrees, 0, 0}; }
+glm::vec3 Swing(float degrees) {
+    return {-degrees, 0, 0};
+}
 
 float Smooth(float x) {
     x = std::clamp(x, 0.0f, 1.0f);
@@ -48,7 +52,8 @@ MotionStyle ModelPose::StyleOf(std::string_view name) {
     return MotionStyle::Idle;
 }
 
-ModelPose ModelPose::Of(MotionStyle style, double normalizedTime, float hitTime, double seconds, bool floats) {
+ModelPose ModelPose::Of(MotionStyle style, double normalizedTime, float hitTime, double seconds,
+                        bool floats) {
     ModelPose pose;
     const float p = Fraction(normalizedTime);
     const float wave = std::sin(TAU * p);
@@ -121,7 +126,8 @@ ModelPose ModelPose::Of(MotionStyle style, double normalizedTime, float hitTime,
 ModelPose ModelPose::Evaluate(const PoseInput& in) {
     ModelPose now = Of(StyleOf(in.state), in.normalizedTime, in.hitTime, in.seconds, in.floats);
     if (in.previousState.empty() || in.blend >= 1) return now;
-    ModelPose before = Of(StyleOf(in.previousState), in.previousTime, in.previousHitTime, in.seconds, in.floats);
+    ModelPose before =
+        Of(StyleOf(in.previousState), in.previousTime, in.previousHitTime, in.seconds, in.floats);
     return Lerp(before, now, std::clamp(in.blend, 0.0f, 1.0f));
 }
 
@@ -134,7 +140,8 @@ ModelPose ModelPose::Lerp(const ModelPose& a, const ModelPose& b, float t) {
         return l;
     };
     ModelPose out;
-    for (int i = 0; i < PART_ROLE_COUNT; ++i) out.limbs[i] = mix(a.limbs[i], b.limbs[i]);
+    for (int i = 0; i < PART_ROLE_COUNT; ++i)
+        out.limbs[i] = mix(a.limbs[i], b.limbs[i]);
     out.root = mix(a.root, b.root);
     return out;
 }
@@ -147,7 +154,8 @@ glm::mat4 ModelPose::RootMatrix() const {
 
 glm::mat4 ModelPose::LimbMatrix(PartRole role, const glm::vec3& pivot) const {
     const LimbPose& l = limbs[static_cast<int>(role)];
-    if (role == PartRole::Fixed || (l.rotation == glm::vec3(0) && l.offset == glm::vec3(0) && l.scale == glm::vec3(1)))
+    if (role == PartRole::Fixed ||
+        (l.rotation == glm::vec3(0) && l.offset == glm::vec3(0) && l.scale == glm::vec3(1)))
         return glm::mat4(1);
     glm::mat4 m = glm::translate(glm::mat4(1), pivot + l.offset);
     m *= glm::mat4_cast(EulerToQuat(l.rotation));

@@ -15,15 +15,15 @@ enum class MotionStyle { Idle, Run, Attack, Victory, Death };
 
 /// What a pose is computed from: the animator's current state and the one it blends away from.
 struct PoseInput {
-    std::string_view state;       ///< the playing state's name
-    double normalizedTime = 0;    ///< passes completed plus the fraction of the current one
-    float hitTime = 0.5f;         ///< normalised time of the state's first event: when the strike lands
+    std::string_view state;         ///< the playing state's name
+    double normalizedTime = 0;      ///< passes completed plus the fraction of the current one
+    float hitTime = 0.5f;           ///< normalised time of the state's first event: when the strike lands
     std::string_view previousState; ///< the state being blended away from, empty when none
-    double previousTime = 0;      ///< its normalised time
-    float previousHitTime = 0.5f; ///< its first event's time
-    float blend = 1;              ///< weight of the playing state, 0 to 1
-    double seconds = 0;           ///< game time, for motions that never stop (wings, hovering)
-    bool floats = false;          ///< the model hovers (Model::floats)
+    double previousTime = 0;        ///< its normalised time
+    float previousHitTime = 0.5f;   ///< its first event's time
+    float blend = 1;                ///< weight of the playing state, 0 to 1
+    double seconds = 0;             ///< game time, for motions that never stop (wings, hovering)
+    bool floats = false;            ///< the model hovers (Model::floats)
 };
 
 /// The turn, shift and stretch of one limb, applied about the limb part's pivot.

@@ -5,7 +5,8 @@
 namespace ostrel {
 
 namespace {
-constexpr const char* NAMES[PRIMITIVE_COUNT] = {"cube", "sphere", "cylinder", "cone", "plane", "torus", "diamond"};
+constexpr const char* NAMES[PRIMITIVE_COUNT] = {"cube",  "sphere", "cylinder", "cone",
+                                                "plane", "torus",  "diamond"};
 } // namespace
 
 const char* PrimitiveName(Primitive primitive) {

@@ -2,7 +2,9 @@
 
 namespace ostrel {
 
-RenderWorld& RenderWorld::Get() { return Engine::Current().GetService<RenderWorld>(); }
+RenderWorld& RenderWorld::Get() {
+    return Engine::Current().GetService<RenderWorld>();
+}
 
 RenderWorld* RenderWorld::Find() {
     Engine* engine = Engine::TryCurrent();

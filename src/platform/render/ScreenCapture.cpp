@@ -6,7 +6,9 @@
 
 namespace ostrel {
 
-ScreenCapture& ScreenCapture::Get() { return Engine::Current().GetService<ScreenCapture>(); }
+ScreenCapture& ScreenCapture::Get() {
+    return Engine::Current().GetService<ScreenCapture>();
+}
 
 void ScreenCapture::CaptureScreenshot(const std::string& path) {
     if (path.empty()) {
@@ -16,8 +18,12 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
     Get()._pending.push_back(path);
 }
 
-const std::vector<std::string>& ScreenCapture::pending() { return Get()._pending; }
+const std::vector<std::string>& ScreenCapture::pending() {
+    return Get()._pending;
+}
 
-std::vector<std::string> ScreenCapture::TakePending() { return std::exchange(Get()._pending, {}); }
+std::vector<std::string> ScreenCapture::TakePending() {
+    return std::exchange(Get()._pending, {});
+}
 
 } // namespace ostrel

@@ -7,7 +7,9 @@
 
 namespace ostrel {
 
-void SpriteRenderer::OnEnable() { RenderWorld::Get().Add(this); }
+void SpriteRenderer::OnEnable() {
+    RenderWorld::Get().Add(this);
+}
 
 void SpriteRenderer::OnDisable() {
     if (RenderWorld* world = RenderWorld::Find()) world->Remove(this);

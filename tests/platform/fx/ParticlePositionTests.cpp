@@ -41,7 +41,8 @@ TEST_F(ParticlePositions, ParticlesFlyOutFromWhereTheyWereBorn) {
         EXPECT_NEAR(glm::length(later[i].position - glm::vec3(1, 2, 3)), 1.5f, 1e-4f);
         EXPECT_NEAR(later[i].age, 0.25f, 1e-6f);
         mean += later[i].position;
-        for (size_t j = 0; j < i; ++j) EXPECT_GT(glm::length(later[i].position - later[j].position), 0.05f);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(glm::length(later[i].position - later[j].position), 0.05f);
     }
     EXPECT_LT(glm::length(mean / 32.0f - glm::vec3(1, 2, 3)), 0.3f) << "spread over every direction";
 }
@@ -69,7 +70,8 @@ TEST_F(ParticlePositions, TheSameEmissionGivesTheSamePicture) {
     a->GetParticles(0.3, pa);
     b->GetParticles(0.3, pb);
     ASSERT_EQ(pa.size(), pb.size());
-    for (size_t i = 0; i < pa.size(); ++i) EXPECT_EQ(pa[i].position, pb[i].position);
+    for (size_t i = 0; i < pa.size(); ++i)
+        EXPECT_EQ(pa[i].position, pb[i].position);
 }
 
 } // namespace

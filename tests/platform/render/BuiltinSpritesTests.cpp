@@ -17,7 +17,8 @@ TEST(BuiltinSprites, EveryNameMakesAWhitePicture) {
         ASSERT_EQ(image.height, BuiltinSprites::SIZE);
         ASSERT_EQ(image.rgba.size(), static_cast<size_t>(image.width * image.height * 4));
         int covered = 0;
-        for (size_t i = 3; i < image.rgba.size(); i += 4) covered += image.rgba[i] > 128;
+        for (size_t i = 3; i < image.rgba.size(); i += 4)
+            covered += image.rgba[i] > 128;
         EXPECT_GT(covered, 40) << "the shape shows";
         const uint8_t* px = image.At(image.width / 2, image.height / 2);
         EXPECT_EQ(px[0], px[1]) << "grey shades only, so the tint decides the colour";
@@ -32,10 +33,10 @@ TEST(BuiltinSprites, ShapesCoverTheirOwnArea) {
         float x, y;
         bool covered;
     } cases[] = {
-        {"plus", 0.5f, 0.5f, true},   {"plus", 0.1f, 0.1f, false}, {"plus", 0.5f, 0.2f, true},
+        {"plus", 0.5f, 0.5f, true},   {"plus", 0.1f, 0.1f, false},     {"plus", 0.5f, 0.2f, true},
         {"circle", 0.5f, 0.5f, true}, {"circle", 0.02f, 0.02f, false}, {"ring", 0.5f, 0.5f, false},
-        {"ring", 0.5f, 0.9f, true},   {"rounded", 0.5f, 0.02f, true}, {"rounded", 0.0f, 0.0f, false},
-        {"white", 0.0f, 0.0f, true},  {"glow", 0.5f, 0.5f, true},     {"glow", 0.02f, 0.5f, false},
+        {"ring", 0.5f, 0.9f, true},   {"rounded", 0.5f, 0.02f, true},  {"rounded", 0.0f, 0.0f, false},
+        {"white", 0.0f, 0.0f, true},  {"glow", 0.5f, 0.5f, true},      {"glow", 0.02f, 0.5f, false},
     };
     for (const Case& c : cases) {
         PixelImage image = BuiltinSprites::Make(c.name);

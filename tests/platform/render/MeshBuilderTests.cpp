@@ -36,7 +36,8 @@ TEST(MeshBuilder, ShapesFitTheUnitBox) {
     for (int i = 0; i < PRIMITIVE_COUNT; ++i) {
         Mesh mesh = MeshBuilder::Build(static_cast<Primitive>(i));
         for (const MeshVertex& v : mesh.vertices)
-            for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::fabs(v.position[axis]), 0.5f + 1e-5f);
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_LE(std::fabs(v.position[axis]), 0.5f + 1e-5f);
     }
 }
 

@@ -12,10 +12,9 @@
 namespace ostrel {
 namespace {
 
-const std::vector<std::string> UNIT_KINDS = {"Infantry", "Archer",       "Bomber", "Guard", "FireMage",
-                                             "IceMage",  "PriestMage",   "EarthGolem", "DogBowwow",
-                                             "SkeletonMage", "Ghost",    "Gloom", "VampireBat", "Toadstool",
-                                             "Phantom"};
+const std::vector<std::string> UNIT_KINDS = {
+    "Infantry",  "Archer",       "Bomber", "Guard", "FireMage",   "IceMage",   "PriestMage", "EarthGolem",
+    "DogBowwow", "SkeletonMage", "Ghost",  "Gloom", "VampireBat", "Toadstool", "Phantom"};
 
 // A coarse front view of a model: which cells of a 24 × 24 grid over a 2.4 m × 3.6 m window its
 // parts' boxes cover, seen along +Z. Enough to tell two outlines apart.
@@ -25,7 +24,8 @@ std::set<int> FrontSilhouette(const Model& model) {
     for (size_t i = 0; i < model.parts.size(); ++i) {
         glm::vec3 lo(1e9f), hi(-1e9f);
         for (int corner = 0; corner < 8; ++corner) {
-            glm::vec3 c((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            glm::vec3 c((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                        (corner & 4) ? 0.5f : -0.5f);
             glm::vec3 p(model.partMatrices[i] * glm::vec4(c, 1));
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
@@ -50,7 +50,8 @@ TEST(ModelCatalog, EveryUnitKindHasAModelStandingOnTheGround) {
             EXPECT_NEAR(model->boundsMin.y, 0, 0.05f) << "walkers stand on their feet";
         }
         bool tinted = false;
-        for (const ModelPart& part : model->parts) tinted = tinted || part.tint >= 0.3f;
+        for (const ModelPart& part : model->parts)
+            tinted = tinted || part.tint >= 0.3f;
         EXPECT_TRUE(tinted) << "the side's colour must show on every unit";
     }
 }
@@ -76,7 +77,8 @@ TEST(ModelCatalog, TheGolemIsAboutTwiceASoldier) {
 // Every pair of kinds must be told apart by outline alone, before colour.
 TEST(ModelCatalog, UnitKindsHaveSilhouettesOfTheirOwn) {
     std::vector<std::set<int>> outlines;
-    for (const std::string& kind : UNIT_KINDS) outlines.push_back(FrontSilhouette(*ModelCatalog::Find("unit/" + kind)));
+    for (const std::string& kind : UNIT_KINDS)
+        outlines.push_back(FrontSilhouette(*ModelCatalog::Find("unit/" + kind)));
     for (size_t a = 0; a < outlines.size(); ++a)
         for (size_t b = a + 1; b < outlines.size(); ++b) {
             std::vector<int> differ;
@@ -87,8 +89,9 @@ TEST(ModelCatalog, UnitKindsHaveSilhouettesOfTheirOwn) {
 }
 
 TEST(ModelCatalog, ShotsLieAlongTheirFlight) {
-    for (const char* name : {"projectile/Arrow", "projectile/Bomb", "projectile/FireBolt", "projectile/FrostMissile",
-                             "projectile/GhostBolt", "projectile/SporeBomb", "projectile/SkeletonFireBolt"}) {
+    for (const char* name :
+         {"projectile/Arrow", "projectile/Bomb", "projectile/FireBolt", "projectile/FrostMissile",
+          "projectile/GhostBolt", "projectile/SporeBomb", "projectile/SkeletonFireBolt"}) {
         const Model* model = ModelCatalog::Find(name);
         ASSERT_NE(model, nullptr) << name;
         EXPECT_GE(model->size().z, model->size().x * 0.99f) << name << " is longest along +Z";

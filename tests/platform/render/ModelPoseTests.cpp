@@ -7,7 +7,9 @@
 namespace ostrel {
 namespace {
 
-const LimbPose& Limb(const ModelPose& pose, PartRole role) { return pose.limbs[static_cast<int>(role)]; }
+const LimbPose& Limb(const ModelPose& pose, PartRole role) {
+    return pose.limbs[static_cast<int>(role)];
+}
 
 ModelPose At(MotionStyle style, double t, float hit = 0.5f, bool floats = false, double seconds = 0) {
     return ModelPose::Of(style, t, hit, seconds, floats);
@@ -17,10 +19,12 @@ TEST(ModelPose, StateNamesPickTheirMotions) {
     struct Case {
         const char* name;
         MotionStyle style;
-    } cases[] = {{"Idle", MotionStyle::Idle},      {"Run", MotionStyle::Run},     {"Walk", MotionStyle::Run},
-                 {"Attack", MotionStyle::Attack},  {"Victory", MotionStyle::Victory}, {"Death", MotionStyle::Death},
-                 {"Dance1", MotionStyle::Idle},    {"", MotionStyle::Idle}};
-    for (const Case& c : cases) EXPECT_EQ(ModelPose::StyleOf(c.name), c.style) << c.name;
+    } cases[] = {{"Idle", MotionStyle::Idle},       {"Run", MotionStyle::Run},
+                 {"Walk", MotionStyle::Run},        {"Attack", MotionStyle::Attack},
+                 {"Victory", MotionStyle::Victory}, {"Death", MotionStyle::Death},
+                 {"Dance1", MotionStyle::Idle},     {"", MotionStyle::Idle}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ModelPose::StyleOf(c.name), c.style) << c.name;
 }
 
 TEST(ModelPose, IdleBreathesOncePerPass) {

@@ -25,7 +25,8 @@ fs::path FontFinder::Search(const std::string& fileName, const std::vector<fs::p
         // The Debian package puts it in truetype/dejavu: look there first, then walk the folder.
         fs::path usual = folder / "truetype" / "dejavu" / fileName;
         if (fs::is_regular_file(usual, ec)) return usual;
-        for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+        for (auto it =
+                 fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->path().filename() == fileName && it->is_regular_file(ec)) return it->path();
     }

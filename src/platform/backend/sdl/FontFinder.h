@@ -12,7 +12,7 @@ public:
     /// The regular and bold faces in use.
     struct Faces {
         std::filesystem::path regular; ///< the everyday face
-        std::filesystem::path bold; ///< the regular face when no bold one is found
+        std::filesystem::path bold;    ///< the regular face when no bold one is found
     };
 
     /// The folders searched, in order ($XDG_DATA_HOME/fonts, ~/.local/share/fonts, /usr/local/share/fonts,
@@ -22,7 +22,8 @@ public:
     /// empty paths when nothing is found.
     static Faces Find(const std::string& overrideFile, const std::vector<std::filesystem::path>& folders);
     /// The first file called `fileName` anywhere under `folders`, or empty.
-    static std::filesystem::path Search(const std::string& fileName, const std::vector<std::filesystem::path>& folders);
+    static std::filesystem::path Search(const std::string& fileName,
+                                        const std::vector<std::filesystem::path>& folders);
 };
 
 } // namespace ostrel

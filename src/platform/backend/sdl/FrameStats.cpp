@@ -14,7 +14,8 @@ void FrameStats::Add(double logicSeconds, double renderSeconds) {
 
 FrameStats::Summary FrameStats::total() const {
     std::vector<double> sum(_logic.size());
-    for (size_t i = 0; i < sum.size(); ++i) sum[i] = _logic[i] + _render[i];
+    for (size_t i = 0; i < sum.size(); ++i)
+        sum[i] = _logic[i] + _render[i];
     return Summarize(std::move(sum));
 }
 
@@ -31,7 +32,8 @@ FrameStats::Summary FrameStats::Summarize(std::vector<double> samples) {
 std::string FrameStats::Report() const {
     auto line = [](const char* what, Summary s) {
         char text[96];
-        std::snprintf(text, sizeof text, "%-7s mean %7.2f ms   p99 %7.2f ms\n", what, s.mean * 1000, s.p99 * 1000);
+        std::snprintf(text, sizeof text, "%-7s mean %7.2f ms   p99 %7.2f ms\n", what, s.mean * 1000,
+                      s.p99 * 1000);
         return std::string(text);
     };
     return line("logic", logic()) + line("render", render()) + line("frame", total());

@@ -18,9 +18,11 @@ constexpr float EMPTY_SCREEN[3] = {0.08f, 0.09f, 0.11f};
 } // namespace
 
 GlRenderer::GlRenderer()
-    : _pictures(_meshes), _textures(_pictures), _ui(_quads, _textures, _texts), _scene(_meshes, _quads, _textures, _ui) {}
+    : _pictures(_meshes), _textures(_pictures), _ui(_quads, _textures, _texts),
+      _scene(_meshes, _quads, _textures, _ui) {}
 
-bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::path& contentRoot, std::string& error) {
+bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::path& contentRoot,
+                      std::string& error) {
     if (!_meshes.Init(error) || !_quads.Init(error)) return false;
     _textures.SetContentRoot(contentRoot);
     std::string textError;
@@ -41,7 +43,8 @@ void GlRenderer::Render(int width, int height) {
     if (CameraDirector* director = CameraDirector::Find())
         for (Camera* c : director->cameras())
             if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     if (cameras.empty()) {
         glClearColor(EMPTY_SCREEN[0], EMPTY_SCREEN[1], EMPTY_SCREEN[2], 1);
@@ -72,7 +75,8 @@ void GlRenderer::Render(int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _ui.ResetCount();
     _quads.ResetCount();
-    _quads.Begin(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f));
+    _quads.Begin(
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f));
     if (UIEventSystem* ui = Engine::Current().FindService<UIEventSystem>())
         for (const Canvas* canvas : ui->RootCanvasesInDrawOrder())
             if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) _ui.DrawCanvas(*canvas, true);

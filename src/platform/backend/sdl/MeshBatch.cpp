@@ -91,14 +91,14 @@ bool MeshBatch::Init(std::string& error) {
         glBindVertexArray(s.vao);
         glGenBuffers(1, &s.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(glm::vec3)), positions.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(glm::vec3)),
+                     positions.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
         glGenBuffers(1, &s.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &s.instances);
         glBindBuffer(GL_ARRAY_BUFFER, s.instances);
         for (int column = 0; column < 4; ++column) {
@@ -125,11 +125,13 @@ void MeshBatch::Add(Primitive shape, const glm::mat4& model, const glm::vec3& co
 
 size_t MeshBatch::queued() const {
     size_t n = 0;
-    for (const Shape& s : _shapes) n += s.queue.size();
+    for (const Shape& s : _shapes)
+        n += s.queue.size();
     return n;
 }
 
-int MeshBatch::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition, const Lighting& lighting) {
+int MeshBatch::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosition,
+                    const Lighting& lighting) {
     int calls = 0;
     _program.Use();
     glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -141,8 +143,8 @@ int MeshBatch::Draw(const glm::mat4& viewProjection, const glm::vec3& cameraPosi
         if (s.queue.empty()) continue;
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, s.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.queue.size() * sizeof(Instance)), s.queue.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.queue.size() * sizeof(Instance)),
+                     s.queue.data(), GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, s.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(s.queue.size()));
         s.queue.clear();

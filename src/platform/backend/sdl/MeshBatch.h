@@ -13,15 +13,15 @@
 namespace ostrel {
 
 /// Draws the frame's model parts: every part is an instance of one of the primitive meshes (their
-/// corners shared, each face shaded flat), so a whole army takes one instanced draw call per primitive. Each face is shaded between the ambient
-/// colour (turned away from the light) and the light's colour (facing it), so flat-shaded facets read
-/// clearly under any theme. Needs a current GL context.
+/// corners shared, each face shaded flat), so a whole army takes one instanced draw call per primitive. Each
+/// face is shaded between the ambient colour (turned away from the light) and the light's colour (facing it),
+/// so flat-shaded facets read clearly under any theme. Needs a current GL context.
 class MeshBatch {
 public:
     /// The light of a frame.
     struct Lighting {
-        glm::vec3 direction{0, -1, 0}; ///< where the light shines to (normalised)
-        glm::vec3 color{1, 1, 1};      ///< light colour × intensity
+        glm::vec3 direction{0, -1, 0};       ///< where the light shines to (normalised)
+        glm::vec3 color{1, 1, 1};            ///< light colour × intensity
         glm::vec3 ambient{0.4f, 0.4f, 0.4f}; ///< what faces turned away from the light get
     };
 

@@ -24,7 +24,8 @@ glm::vec3 TintOf(std::string_view hex) {
 void ModelPictures::PaintPending() {
     std::vector<Request_> pending;
     pending.swap(_pending);
-    for (const Request_& r : pending) Paint(r);
+    for (const Request_& r : pending)
+        Paint(r);
 }
 
 void ModelPictures::Paint(const Request_& request) {
@@ -61,14 +62,15 @@ void ModelPictures::Paint(const Request_& request) {
         const glm::vec3 centre = (model->boundsMin + model->boundsMax) * 0.5f;
         const float radius = 0.5f * glm::length(model->size());
         const float fov = glm::radians(30.0f);
-        const glm::vec3 eye = centre + glm::normalize(glm::vec3(0.45f, 0.35f, 1.0f)) * (radius / std::sin(fov * 0.5f));
-        const glm::mat4 viewProj = glm::perspectiveLH_NO(fov, 1.0f, 0.05f, 100.0f) *
-                                   glm::lookAtLH(eye, centre, glm::vec3(0, 1, 0));
+        const glm::vec3 eye =
+            centre + glm::normalize(glm::vec3(0.45f, 0.35f, 1.0f)) * (radius / std::sin(fov * 0.5f));
+        const glm::mat4 viewProj =
+            glm::perspectiveLH_NO(fov, 1.0f, 0.05f, 100.0f) * glm::lookAtLH(eye, centre, glm::vec3(0, 1, 0));
         for (size_t i = 0; i < model->parts.size(); ++i) {
             const ModelPart& part = model->parts[i];
             glm::vec3 own(part.color.r, part.color.g, part.color.b);
-            _meshes.Add(part.shape, model->partMatrices[i], own + (tint - own) * std::clamp(part.tint, 0.0f, 1.0f),
-                        part.lit);
+            _meshes.Add(part.shape, model->partMatrices[i],
+                        own + (tint - own) * std::clamp(part.tint, 0.0f, 1.0f), part.lit);
         }
         MeshBatch::Lighting light;
         light.direction = glm::normalize(glm::vec3(-0.3f, -0.8f, -0.5f));

@@ -15,7 +15,8 @@ bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image, 
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;
@@ -24,7 +25,8 @@ bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image, 
     for (int y = 0; y < image.height; ++y) {
         auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
         std::memcpy(dst, image.At(0, image.height - 1 - y), row);
-        for (int x = 0; x < image.width; ++x) dst[x * 4 + 3] = 255; // the screen has no holes
+        for (int x = 0; x < image.width; ++x)
+            dst[x * 4 + 3] = 255; // the screen has no holes
     }
     bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
     if (!ok) error = IMG_GetError();

@@ -33,7 +33,8 @@ constexpr float SHADOW_FADE_HEIGHT = 4.0f; // metres above the ground where a sh
 float FirstEventTime(const AnimatorState* state) {
     if (!state || state->events.empty()) return 0.5f;
     float first = 1;
-    for (const AnimationEvent& e : state->events) first = std::min(first, std::clamp(e.time, 0.0f, 1.0f));
+    for (const AnimationEvent& e : state->events)
+        first = std::min(first, std::clamp(e.time, 0.0f, 1.0f));
     return first;
 }
 
@@ -131,7 +132,8 @@ void SceneRenderer::Draw(const Camera& camera) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     if (world)
-        for (MeshRenderer* renderer : world->meshes()) QueueModel(*renderer);
+        for (MeshRenderer* renderer : world->meshes())
+            QueueModel(*renderer);
     _counts.drawCalls += _meshes.Draw(viewProj, camera.transform()->position(), lighting);
     glDisable(GL_CULL_FACE);
 
@@ -163,7 +165,8 @@ void SceneRenderer::DrawSprites(const Camera& camera) {
     for (SpriteRenderer* s : world->sprites())
         items.push_back({s, (view * glm::vec4(s->transform()->position(), 1)).z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
+        if (a.sprite->sortingOrder != b.sprite->sortingOrder)
+            return a.sprite->sortingOrder < b.sprite->sortingOrder;
         return a.depth > b.depth;
     });
     for (const Item& item : items) {
@@ -172,8 +175,9 @@ void SceneRenderer::DrawSprites(const Camera& camera) {
         TextureRegion region = _textures.ForName(s.sprite);
         const glm::mat4 m = s.transform()->localToWorldMatrix();
         glm::vec2 lo = -region.pivot * s.size, hi = lo + s.size;
-        glm::vec3 corners[4] = {glm::vec3(m * glm::vec4(lo.x, lo.y, 0, 1)), glm::vec3(m * glm::vec4(lo.x, hi.y, 0, 1)),
-                                glm::vec3(m * glm::vec4(hi.x, hi.y, 0, 1)), glm::vec3(m * glm::vec4(hi.x, lo.y, 0, 1))};
+        glm::vec3 corners[4] = {
+            glm::vec3(m * glm::vec4(lo.x, lo.y, 0, 1)), glm::vec3(m * glm::vec4(lo.x, hi.y, 0, 1)),
+            glm::vec3(m * glm::vec4(hi.x, hi.y, 0, 1)), glm::vec3(m * glm::vec4(hi.x, lo.y, 0, 1))};
         _quads.Quad(region.texture, corners, region.uv, {s.color.r, s.color.g, s.color.b, s.color.a});
         ++_counts.sprites;
     }
@@ -209,7 +213,8 @@ void SceneRenderer::DrawParticles(const Camera& camera) {
             // Particles swell a little and fade out over their lives.
             float size = half * (0.7f + 0.6f * p.age);
             glm::vec3 r = right * size, u = up * size;
-            glm::vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+            glm::vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                    p.position + r - u};
             _quads.Quad(texture, corners, {0, 0, 1, 1}, {c.r, c.g, c.b, c.a * (1 - p.age)});
         }
         _counts.particles += static_cast<int>(_particleBuffer.size());

@@ -12,7 +12,9 @@
 namespace ostrel {
 
 namespace {
-int MixerVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
@@ -33,7 +35,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : _chunks) Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : _chunks)
+        Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -105,6 +108,8 @@ void SdlAudioBackend::SetVoiceLoop(AudioVoiceId voice, bool loop) {
     Mix_ExpireChannel(channel, std::max(1, ms));
 }
 
-void SdlAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(MixerVolume(volume)); }
+void SdlAudioBackend::SetMasterVolume(float volume) {
+    Mix_MasterVolume(MixerVolume(volume));
+}
 
 } // namespace ostrel

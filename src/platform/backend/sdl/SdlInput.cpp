@@ -12,7 +12,9 @@ glm::vec2 SdlInput::MousePixels(int x, int y, glm::vec2 window, glm::vec2 drawab
     return {static_cast<float>(x) * scale.x, drawable.y - static_cast<float>(y) * scale.y};
 }
 
-glm::vec2 SdlInput::TouchPixels(float x, float y, glm::vec2 drawable) { return {x * drawable.x, (1 - y) * drawable.y}; }
+glm::vec2 SdlInput::TouchPixels(float x, float y, glm::vec2 drawable) {
+    return {x * drawable.x, (1 - y) * drawable.y};
+}
 
 int SdlInput::FingerFor(SDL_FingerID finger, bool landing) {
     auto it = _fingers.find(finger);
@@ -24,7 +26,8 @@ int SdlInput::FingerFor(SDL_FingerID finger, bool landing) {
         return false;
     };
     int id = 0;
-    while (taken(id)) ++id;
+    while (taken(id))
+        ++id;
     _fingers[finger] = id;
     return id;
 }
@@ -38,8 +41,10 @@ bool SdlInput::Handle(const SDL_Event& e, glm::vec2 window, glm::vec2 drawable) 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
-        int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                     : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                            : -1;
         if (button < 0) return true;
         // The press lands where the pointer is, even if no motion event came first.
         Input::QueueMouseMove(MousePixels(e.button.x, e.button.y, window, drawable));
@@ -52,7 +57,9 @@ bool SdlInput::Handle(const SDL_Event& e, glm::vec2 window, glm::vec2 drawable) 
         bool landing = e.type == SDL_FINGERDOWN;
         int id = FingerFor(e.tfinger.fingerId, landing);
         if (id < 0) return true; // a finger that landed before the window opened
-        TouchPhase phase = landing ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        TouchPhase phase = landing                  ? TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved;
         Input::QueueTouch(id, phase, TouchPixels(e.tfinger.x, e.tfinger.y, drawable));
         if (e.type == SDL_FINGERUP) _fingers.erase(e.tfinger.fingerId);
         return true;
@@ -64,29 +71,44 @@ bool SdlInput::Handle(const SDL_Event& e, glm::vec2 window, glm::vec2 drawable) 
         if (key != KeyCode::None) Input::QueueKey(key, e.type == SDL_KEYDOWN);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 KeyCode SdlInput::MapKey(SDL_Keycode key) {
     // Printable keys, Escape, Return, Backspace, Tab and Delete share their ASCII codes with SDL's.
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || key == SDLK_SPACE ||
-        key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_DELETE)
+        key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_BACKSPACE || key == SDLK_TAB ||
+        key == SDLK_DELETE)
         return static_cast<KeyCode>(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    default: return KeyCode::None;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    default:
+        return KeyCode::None;
     }
 }
 

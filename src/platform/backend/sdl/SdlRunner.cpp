@@ -38,20 +38,24 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
     window.height = options.height;
     window.multisamples = options.multisamples;
     if (!_window.Open(window, error)) return false;
-    if (!_renderer.Init(FontFinder::Find(options.font, FontFinder::SearchFolders()), options.contentRoot, error)) {
+    if (!_renderer.Init(FontFinder::Find(options.font, FontFinder::SearchFolders()), options.contentRoot,
+                        error)) {
         _window.Close();
         return false;
     }
-    if (!_renderer.textWarning().empty()) _warnings.push_back("texts will not show: " + _renderer.textWarning());
+    if (!_renderer.textWarning().empty())
+        _warnings.push_back("texts will not show: " + _renderer.textWarning());
     _open = true;
 
     glm::ivec2 size = _window.drawableSize();
     Screen::SetSize(size.x, size.y);
     SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0) Screen::SetDisplayResolution({mode.w, mode.h, mode.refresh_rate});
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0)
+        Screen::SetDisplayResolution({mode.w, mode.h, mode.refresh_rate});
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
-    Screen::SetApplier([this](const Screen::Request& r) { _window.Request(r.width, r.height, r.fullScreen); });
+    Screen::SetApplier(
+        [this](const Screen::Request& r) { _window.Request(r.width, r.height, r.fullScreen); });
 
     if (options.sound) {
         std::string why;
@@ -81,9 +85,14 @@ void SdlRunner::PumpEvents() {
                 drawable = glm::vec2(size);
                 break;
             }
-            case SDL_WINDOWEVENT_MINIMIZED: _minimized = true; break;
-            case SDL_WINDOWEVENT_RESTORED: _minimized = false; break;
-            default: break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                _minimized = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                _minimized = false;
+                break;
+            default:
+                break;
             }
         } else {
             _input.Handle(e, window, drawable);
@@ -140,7 +149,8 @@ int SdlRunner::Run() {
         if (_options.frames > 0 && _frames >= _options.frames) break;
 
         if (!_options.bench) {
-            int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : DEFAULT_FRAME_RATE;
+            int rate =
+                Application::targetFrameRate() > 0 ? Application::targetFrameRate() : DEFAULT_FRAME_RATE;
             double wait = FrameClock::WaitFor(frameStart, Now(), rate);
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }

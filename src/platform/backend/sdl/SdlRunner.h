@@ -15,8 +15,8 @@ namespace ostrel {
 
 /// How the window runs the game.
 struct SdlRunOptions {
-    int width = 540;  ///< window width in points: portrait by default
-    int height = 960; ///< window height in points
+    int width = 540;                   ///< window width in points: portrait by default
+    int height = 960;                  ///< window height in points
     long long frames = 0;              ///< quit after this many frames; 0 runs until the window closes
     std::filesystem::path screenshot;  ///< write a PNG of the last frame here (empty: none)
     bool bench = false;                ///< no vsync and no pacing: frames as fast as they go, timed

@@ -1,11 +1,13 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
-#include <SDL2/SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 namespace ostrel {
 
-SdlWindow::~SdlWindow() { Close(); }
+SdlWindow::~SdlWindow() {
+    Close();
+}
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
     // EGL is the path phones take; over X11 it needs asking for.
@@ -82,7 +84,9 @@ void SdlWindow::Swap() {
     if (_window) SDL_GL_SwapWindow(_window);
 }
 
-bool SdlWindow::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+bool SdlWindow::SetSwapInterval(int interval) {
+    return SDL_GL_SetSwapInterval(interval) == 0;
+}
 
 void SdlWindow::Request(int width, int height, bool fullScreen) {
     if (!_window) return;

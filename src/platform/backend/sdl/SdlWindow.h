@@ -14,10 +14,10 @@ class SdlWindow {
 public:
     /// How to open the window.
     struct Options {
-        int width = 540;  ///< window width in screen points
-        int height = 960; ///< window height in screen points
+        int width = 540;              ///< window width in screen points
+        int height = 960;             ///< window height in screen points
         std::string title = "Ostrel"; ///< the window's caption
-        int multisamples = 4; ///< 0 for none; falls back to none when the driver refuses
+        int multisamples = 4;         ///< 0 for none; falls back to none when the driver refuses
     };
 
     SdlWindow() = default;

@@ -16,7 +16,8 @@ constexpr int MAX_SIZE = 300;
 
 TextCache::~TextCache() {
     _lines.clear();
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : _fonts)
+        TTF_CloseFont(font);
     if (_ready) TTF_Quit();
 }
 
@@ -46,7 +47,8 @@ const std::filesystem::path& TextCache::FaceFor(std::string_view fontName) {
     std::filesystem::path face = _faces.regular;
     if (std::filesystem::is_regular_file(std::string(fontName), ec))
         face = std::string(fontName);
-    else if (fontName.find("Bold") != std::string_view::npos || fontName.find("bold") != std::string_view::npos)
+    else if (fontName.find("Bold") != std::string_view::npos ||
+             fontName.find("bold") != std::string_view::npos)
         face = _faces.bold;
     return _named.emplace(std::string(fontName), face).first->second;
 }
@@ -99,7 +101,9 @@ TextCache::Line TextCache::Get(std::string_view fontName, int size, std::string_
 
 void TextCache::EndFrame(int frames) {
     ++_frame;
-    std::erase_if(_lines, [&](const auto& item) { return item.second.lastUsed + static_cast<uint64_t>(frames) < _frame; });
+    std::erase_if(_lines, [&](const auto& item) {
+        return item.second.lastUsed + static_cast<uint64_t>(frames) < _frame;
+    });
 }
 
 } // namespace ostrel

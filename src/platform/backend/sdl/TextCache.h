@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/sdl/GlTexture.h"
 #include "platform/backend/sdl/FontFinder.h"
+#include "platform/backend/sdl/GlTexture.h"
 
 typedef struct _TTF_Font TTF_Font;
 

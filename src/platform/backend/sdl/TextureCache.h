@@ -18,7 +18,7 @@ class Sprite;
 /// The part of a texture a sprite shows.
 struct TextureRegion {
     GLuint texture = 0;          ///< the GL texture
-    glm::vec4 uv{0, 0, 1, 1};   ///< u0, v0 (lower-left), u1, v1 (upper-right)
+    glm::vec4 uv{0, 0, 1, 1};    ///< u0, v0 (lower-left), u1, v1 (upper-right)
     glm::vec2 pivot{0.5f, 0.5f}; ///< the sprite's own pivot, as a fraction of its size
 };
 

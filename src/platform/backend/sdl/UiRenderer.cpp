@@ -16,9 +16,13 @@ namespace {
 
 constexpr float INVISIBLE = 1.0f / 512;
 
-glm::vec3 ToWorld(const glm::mat4& m, float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); }
+glm::vec3 ToWorld(const glm::mat4& m, float x, float y) {
+    return glm::vec3(m * glm::vec4(x, y, 0, 1));
+}
 
-glm::vec4 Rgba(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+glm::vec4 Rgba(const Color& c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 } // namespace
 
@@ -30,7 +34,8 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
     if (!go->activeSelf()) return;
     if (!isRoot)
         if (const Canvas* nested = go->GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>()) group->ApplyTo(state);
+    for (const CanvasGroup* group : go->GetComponents<CanvasGroup>())
+        group->ApplyTo(state);
     if (state.alpha > INVISIBLE) {
         for (const auto& component : go->Components()) {
             if (!component->enabled()) continue;
@@ -40,7 +45,8 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
                 DrawText(*text, text->color().a * state.alpha, screenSpace);
         }
     }
-    for (size_t i = 0; i < go->childCount(); ++i) Walk(go->GetChild(i), state, false, screenSpace);
+    for (size_t i = 0; i < go->childCount(); ++i)
+        Walk(go->GetChild(i), state, false, screenSpace);
 }
 
 void UiRenderer::DrawImage(const Image& image, float alpha) {
@@ -93,9 +99,11 @@ void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const Textur
 
     std::vector<float> angles;
     const int steps = std::max(1, static_cast<int>(std::ceil(STEPS * image.fillAmount())));
-    for (int i = 0; i <= steps; ++i) angles.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
+    for (int i = 0; i <= steps; ++i)
+        angles.push_back(sweep * static_cast<float>(i) / static_cast<float>(steps));
     const float cornerAngle = std::atan2(half.x, half.y); // clockwise from the top to the upper-right corner
-    for (float corner : {cornerAngle, TURN * 0.5f - cornerAngle, TURN * 0.5f + cornerAngle, TURN - cornerAngle}) {
+    for (float corner :
+         {cornerAngle, TURN * 0.5f - cornerAngle, TURN * 0.5f + cornerAngle, TURN - cornerAngle}) {
         float a = std::fmod(corner - start + TURN, TURN);
         if (a > 0 && a < sweep) angles.push_back(a);
     }
@@ -103,7 +111,8 @@ void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const Textur
 
     auto vertex = [&](glm::vec2 p) {
         glm::vec2 f = (p - r.min) / r.size;
-        glm::vec2 uv{region.uv.x + (region.uv.z - region.uv.x) * f.x, region.uv.y + (region.uv.w - region.uv.y) * f.y};
+        glm::vec2 uv{region.uv.x + (region.uv.z - region.uv.x) * f.x,
+                     region.uv.y + (region.uv.w - region.uv.y) * f.y};
         return QuadBatch::Vertex{ToWorld(m, p.x, p.y), uv, color};
     };
     auto border = [&](float a) {
@@ -144,12 +153,14 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
         float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
         float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max().x - w;
         float y = top - skip * static_cast<float>(i) - h;
-        glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h), ToWorld(m, x + w, y)};
+        glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h),
+                                ToWorld(m, x + w, y)};
         if (screenSpace) {
             // Glyphs are sharp only on whole pixels: move the line, keeping its size.
             glm::vec3 shift = glm::round(corners[0]) - corners[0];
             shift.z = 0;
-            for (glm::vec3& corner : corners) corner += shift;
+            for (glm::vec3& corner : corners)
+                corner += shift;
         }
         _batch.Quad(line.texture->id(), corners, {0, 0, 1, 1}, color);
     }

@@ -22,8 +22,8 @@ TEST(PngFile, WritesWhatItReadsBackOpaque) {
     PixelImage image;
     image.width = 3;
     image.height = 2;
-    image.rgba = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, // bottom row
-                  10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255};
+    image.rgba = {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,  255, 0, // bottom row
+                  10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90,  255};
     std::string error;
     fs::path file = world.dataDir() / "shots" / "picture.png";
     ASSERT_TRUE(PngFile::Write(file, image, error)) << error;

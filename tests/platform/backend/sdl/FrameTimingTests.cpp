@@ -22,7 +22,8 @@ TEST(FrameStats, MeanAndNearestRankPercentile) {
     }
     // 1..200 ms: the 99th percentile is the 198th value; one slow frame in a hundred shows.
     std::vector<double> ramp;
-    for (int i = 1; i <= 200; ++i) ramp.push_back(i / 1000.0);
+    for (int i = 1; i <= 200; ++i)
+        ramp.push_back(i / 1000.0);
     EXPECT_DOUBLE_EQ(FrameStats::Summarize(ramp).p99, 0.198);
     EXPECT_NEAR(FrameStats::Summarize(ramp).mean, 0.1005, 1e-12);
 }

@@ -25,7 +25,8 @@ protected:
         if (!backend) GTEST_SKIP() << "no audio device, not even SDL's dummy one: " << error;
         // Two seconds of a tone: long enough that nothing ends by itself during a test.
         std::vector<float> samples(44100);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.06f);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.06f);
         clip = AudioClip::FromSamples("Tone", samples, 22050);
     }
     AudioVoiceId Play(float gain = 1, bool loop = false, const AudioClip* what = nullptr) {
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(SdlAudio, OverlappingOneShotsEachGetAChannel) {
     std::set<AudioVoiceId> ids;
-    for (int i = 0; i < 5; ++i) ids.insert(Play());
+    for (int i = 0; i < 5; ++i)
+        ids.insert(Play());
     EXPECT_EQ(ids.size(), 5u);
     EXPECT_EQ(ids.count(0), 0u) << "0 is never a voice";
     EXPECT_EQ(Mix_Playing(-1), 5);
@@ -53,15 +55,16 @@ TEST_F(SdlAudio, StoppingSilencesOnlyThatVoice) {
     AudioVoiceId a = Play(), b = Play();
     backend->StopVoice(a);
     EXPECT_EQ(Mix_Playing(-1), 1);
-    backend->StopVoice(a);      // again: harmless
-    backend->StopVoice(99999);  // unknown: harmless
-    backend->ReleaseVoice(b);   // forgotten, not stopped: it runs out by itself
+    backend->StopVoice(a);     // again: harmless
+    backend->StopVoice(99999); // unknown: harmless
+    backend->ReleaseVoice(b);  // forgotten, not stopped: it runs out by itself
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 // Past the channel count new voices are dropped, never the ones playing.
 TEST_F(SdlAudio, MoreVoicesThanChannelsAreNotHeard) {
-    for (int i = 0; i < SdlAudioBackend::CHANNELS + 8; ++i) EXPECT_NE(Play(), 0u);
+    for (int i = 0; i < SdlAudioBackend::CHANNELS + 8; ++i)
+        EXPECT_NE(Play(), 0u);
     EXPECT_EQ(Mix_Playing(-1), SdlAudioBackend::CHANNELS);
 }
 

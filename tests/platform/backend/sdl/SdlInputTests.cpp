@@ -57,7 +57,8 @@ TEST_F(SdlInputTest, PixelsCountFromTheLowerLeftOfThePicture) {
         {100, 200, {540, 960}, {1080, 1920}, {200, 1520}}, // a high-density screen
         {540, 960, {540, 960}, {540, 960}, {540, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SdlInput::MousePixels(c.x, c.y, c.window, c.drawable), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlInput::MousePixels(c.x, c.y, c.window, c.drawable), c.expected);
     EXPECT_EQ(SdlInput::TouchPixels(0.25f, 0.25f, {540, 960}), glm::vec2(135, 720));
 }
 
@@ -100,7 +101,8 @@ TEST_F(SdlInputTest, FingersGetSmallIdsAndGiveThemBack) {
     Feed(Finger(SDL_FINGERMOTION, 123456, 0.1f, 0.1f)); // landed before the window opened: ignored
     world.StepFrames(1);
     bool reused = false;
-    for (const Touch& t : Input::touches()) reused = reused || (t.fingerId == 0 && t.phase == TouchPhase::Began);
+    for (const Touch& t : Input::touches())
+        reused = reused || (t.fingerId == 0 && t.phase == TouchPhase::Began);
     EXPECT_TRUE(reused) << "the lowest free id goes to the next finger";
 }
 
@@ -108,12 +110,20 @@ TEST_F(SdlInputTest, KeysMapToTheEnginesCodesAndRepeatsAreDropped) {
     struct Case {
         SDL_Keycode sdl;
         KeyCode key;
-    } cases[] = {{SDLK_a, KeyCode::A},          {SDLK_t, KeyCode::T},         {SDLK_w, KeyCode::W},
-                 {SDLK_5, KeyCode::Alpha5},     {SDLK_SPACE, KeyCode::Space}, {SDLK_ESCAPE, KeyCode::Escape},
-                 {SDLK_RETURN, KeyCode::Return}, {SDLK_F5, KeyCode::F5},      {SDLK_F12, KeyCode::F12},
-                 {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_LSHIFT, KeyCode::LeftShift},
+    } cases[] = {{SDLK_a, KeyCode::A},
+                 {SDLK_t, KeyCode::T},
+                 {SDLK_w, KeyCode::W},
+                 {SDLK_5, KeyCode::Alpha5},
+                 {SDLK_SPACE, KeyCode::Space},
+                 {SDLK_ESCAPE, KeyCode::Escape},
+                 {SDLK_RETURN, KeyCode::Return},
+                 {SDLK_F5, KeyCode::F5},
+                 {SDLK_F12, KeyCode::F12},
+                 {SDLK_LEFT, KeyCode::LeftArrow},
+                 {SDLK_LSHIFT, KeyCode::LeftShift},
                  {SDLK_CAPSLOCK, KeyCode::None}};
-    for (const Case& c : cases) EXPECT_EQ(SdlInput::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlInput::MapKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 
     Feed(Key(SDL_KEYDOWN, SDLK_F5));
     world.StepFrames(1);

@@ -61,17 +61,18 @@ protected:
         }
         fs::path shot = dir / "last-frame.png", log = dir / "play.log";
         std::ostringstream cmd;
-        cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '"
+        cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
+               "tcp' '"
             << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
-            << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT << " --seed 12345 --mute --data-dir '"
-            << (dir / "data").string() << "' --screenshot '" << shot.string() << "' >'" << log.string()
-            << "' 2>&1";
+            << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT
+            << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
+            << shot.string() << "' >'" << log.string() << "' 2>&1";
         int status = std::system(cmd.str().c_str());
         int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(log);
         std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (output.find("Xvfb failed to start") != std::string::npos || output.find("xvfb-run: error") != std::string::npos ||
-            code == 3) {
+        if (output.find("Xvfb failed to start") != std::string::npos ||
+            output.find("xvfb-run: error") != std::string::npos || code == 3) {
             Skip("Xvfb cannot run here: " + output);
             return false;
         }
@@ -106,7 +107,9 @@ protected:
         glm::vec3 s = Camera::main()->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
-    static int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+    static int Distance(Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
     static Rgb Of(const Color& c) {
         return {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
     }
@@ -114,7 +117,8 @@ protected:
     static float ShareNear(const PixelImage& p, glm::vec2 lo, glm::vec2 hi, Rgb colour, int tolerance) {
         int near = 0, all = 0;
         for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(p.height, static_cast<int>(hi.y)); ++y)
-            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(p.width, static_cast<int>(hi.x)); ++x) {
+            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(p.width, static_cast<int>(hi.x));
+                 ++x) {
                 const uint8_t* px = p.At(x, y);
                 near += Distance({px[0], px[1], px[2]}, colour) <= tolerance;
                 ++all;
@@ -152,8 +156,12 @@ protected:
     std::string skipped;
 };
 
-bool Bluish(Rgb c) { return c.b > c.r + 40 && c.b > c.g; }
-bool Reddish(Rgb c) { return c.r > c.b + 40 && c.r > c.g + 20; }
+bool Bluish(Rgb c) {
+    return c.b > c.r + 40 && c.b > c.g;
+}
+bool Reddish(Rgb c) {
+    return c.r > c.b + 40 && c.r > c.g + 20;
+}
 
 // Our own scene holds one of every kind of thing the renderer draws.
 TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
@@ -168,18 +176,21 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
     EXPECT_GT(DistinctColours(picture), 200u) << "not one flat colour";
 
     Rgb ground = At(picture, Project({-4.5f, 0, 9}));
-    EXPECT_TRUE(ground.g > ground.r + 20 && ground.g > ground.b) << "grass " << ground.r << "," << ground.g << "," << ground.b;
+    EXPECT_TRUE(ground.g > ground.r + 20 && ground.g > ground.b)
+        << "grass " << ground.r << "," << ground.g << "," << ground.b;
     Rgb sky = At(picture, {10, HEIGHT - 120});
     EXPECT_LT(Distance(sky, {0x87, 0xBD, 0xED}), 30) << "the camera's background";
 
     // Models: the player's in blue, the enemy's in red, shaded but keeping their side's colour.
     for (glm::vec3 p : {glm::vec3(2.4f, 0.6f, -3), glm::vec3(0, 1.0f, -3.0f)}) {
         Rgb c = At(picture, Project(p));
-        EXPECT_TRUE(Bluish(c)) << "player model at " << p.x << "," << p.z << ": " << c.r << "," << c.g << "," << c.b;
+        EXPECT_TRUE(Bluish(c)) << "player model at " << p.x << "," << p.z << ": " << c.r << "," << c.g << ","
+                               << c.b;
     }
     for (glm::vec3 p : {glm::vec3(2.4f, 0.9f, 3), glm::vec3(0, 1.8f, 5.4f)}) {
         Rgb c = At(picture, Project(p));
-        EXPECT_TRUE(Reddish(c)) << "enemy model at " << p.x << "," << p.z << ": " << c.r << "," << c.g << "," << c.b;
+        EXPECT_TRUE(Reddish(c)) << "enemy model at " << p.x << "," << p.z << ": " << c.r << "," << c.g << ","
+                                << c.b;
     }
     Rgb shadow = At(picture, Project({-4.5f, 0, -6})), grassBeside = At(picture, Project({-4.5f, 0, -8.5f}));
     EXPECT_LT(shadow.r + shadow.g + shadow.b + 20, grassBeside.r + grassBeside.g + grassBeside.b)
@@ -199,7 +210,9 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
     ASSERT_NE(bar, nullptr);
     glm::vec3 corners[4];
     bar->GetWorldCorners(corners);
-    auto along = [&](float u) { return Project(corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * 0.5f); };
+    auto along = [&](float u) {
+        return Project(corners[0] + (corners[3] - corners[0]) * u + (corners[1] - corners[0]) * 0.5f);
+    };
     EXPECT_LT(Distance(At(picture, along(0.3f)), {0x4C, 0xD9, 0x64}), 60);
     EXPECT_LT(Distance(At(picture, along(0.85f)), {0x1A, 0x1A, 0x1E}), 40);
 
@@ -219,7 +232,8 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
             ScreenRect(*rt, lo, hi);
             int blue = 0;
             for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
-                for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) blue += Bluish(At(picture, {x, y}));
+                for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x)
+                    blue += Bluish(At(picture, {x, y}));
             EXPECT_GT(blue, 300) << "the card shows a blue archer";
             EXPECT_LT(Distance(At(picture, lo + glm::vec2(3, 3)), At(picture, lo - glm::vec2(6, 6))), 40)
                 << "around the figure the card is see-through";
@@ -236,7 +250,8 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     const char* env = std::getenv("OSTREL_CONTENT_DIR");
     if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
     const fs::path content = env;
-    if (!fs::exists(content / "scenes" / "Ostrel_MainScene.json")) GTEST_SKIP() << "the content has no main scene yet";
+    if (!fs::exists(content / "scenes" / "Ostrel_MainScene.json"))
+        GTEST_SKIP() << "the content has no main scene yet";
     PixelImage picture;
     if (!Play(content, "", picture)) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
@@ -260,7 +275,8 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
         glm::vec2 s = Project(p);
         if (s.x < 0 || s.y < 0 || s.x >= WIDTH || s.y >= HEIGHT || UnderInterface(s)) continue;
         Rgb mark = At(picture, s), beside = At(picture, Project(p + glm::vec3(1.6f, 0, 0)));
-        EXPECT_GT(mark.r + mark.g + mark.b, beside.r + beside.g + beside.b + 60) << sprite->gameObject()->GetName();
+        EXPECT_GT(mark.r + mark.g + mark.b, beside.r + beside.g + beside.b + 60)
+            << sprite->gameObject()->GetName();
         ++marks;
     }
     EXPECT_GT(marks, 0) << "the player's board shows its slot markings";
@@ -270,13 +286,15 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>()) {
         const Model* model = ModelCatalog::Find(renderer->mesh);
         if (!model || renderer->mesh.rfind("unit/", 0) != 0) continue;
-        glm::vec3 centre = renderer->transform()->TransformPoint((model->boundsMin + model->boundsMax) * 0.5f);
+        glm::vec3 centre =
+            renderer->transform()->TransformPoint((model->boundsMin + model->boundsMax) * 0.5f);
         glm::vec2 s = Project(centre);
         if (s.x < 20 || s.y < 20 || s.x >= WIDTH - 20 || s.y >= HEIGHT - 20 || UnderInterface(s)) continue;
         Rgb c = At(picture, s), tint = Of(renderer->color);
         bool blue = tint.b > tint.r;
         EXPECT_TRUE(blue ? Bluish(c) || Distance(c, tint) < 120 : Reddish(c) || Distance(c, tint) < 120)
-            << renderer->gameObject()->GetName() << " at " << s.x << "," << s.y << ": " << c.r << "," << c.g << "," << c.b;
+            << renderer->gameObject()->GetName() << " at " << s.x << "," << s.y << ": " << c.r << "," << c.g
+            << "," << c.b;
         ++models;
     }
     EXPECT_GT(models, 0) << "the starting squad is on the board";
@@ -290,7 +308,8 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
         if (image->EffectiveAlpha() < 0.9f || image->sprite) continue;
         glm::vec2 lo, hi;
         ScreenRect(*rt, lo, hi);
-        if (hi.x - lo.x < 20 || hi.y - lo.y < 20 || lo.x < 0 || lo.y < 0 || hi.x > WIDTH || hi.y > HEIGHT) continue;
+        if (hi.x - lo.x < 20 || hi.y - lo.y < 20 || lo.x < 0 || lo.y < 0 || hi.x > WIDTH || hi.y > HEIGHT)
+            continue;
         if (ShareNear(picture, lo, hi, Of(image->color()), 24) > 0.4f) ++shown;
     }
     int texts = 0;
