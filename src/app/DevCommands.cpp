@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/HeadlessBattle.h"
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
-#include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
-#include "persistence/Storage.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "progression/EnemyGenerator.h"
 
 namespace ostrel {
@@ -86,37 +84,26 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     std::string error = session.Open(options.contentDir, options.scene, dataDir);
     if (!error.empty()) return Refuse("battle", error);
     Random::InitState(seed);
-    Storage::BattlefieldLevel.SetValue(level);
-    session.runner().Step(); // the first load: the stored board against the level's army
-    Battlefield& battlefield = session.battlefield();
-    bool ended = false, won = false;
-    battlefield.BattleEndedEvent.Add([&](bool playerWon) {
-        ended = true;
-        won = playerWon;
-    });
-    const double start = Time::timeAsDouble();
-    std::string before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false);
-    // A unit leaves the registry at the end of the frame it died in, so its time is the death's.
+    std::string before;
     std::ostringstream deaths;
-    SubscriptionId listening = References::UnitRemovedEvent.Add([&](UnitController* unit) {
-        if (!verbose || !unit || unit->UnitState != UnitState::Dead) return;
-        char when[32];
-        std::snprintf(when, sizeof when, "%.2f", Time::timeAsDouble() - start);
-        deaths << "death: " << when << " s " << KindName(unit->UnitType) << " (" << (unit->PlayerSide() ? "player" : "enemy")
-               << ")\n";
-    });
-    battlefield.StartBattle();
-    while (!ended && Time::timeAsDouble() - start < maxSeconds) session.runner().Step();
+    HeadlessBattleResult result = HeadlessBattle::Run(
+        session, level, maxSeconds, [&] { before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false); },
+        [&](UnitController& unit, double seconds) {
+            if (!verbose) return;
+            char when[32];
+            std::snprintf(when, sizeof when, "%.2f", seconds);
+            deaths << "death: " << when << " s " << KindName(unit.UnitType) << " ("
+                   << (unit.PlayerSide() ? "player" : "enemy") << ")\n";
+        });
     char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", Time::timeAsDouble() - start);
-    References::UnitRemovedEvent.Remove(listening);
+    std::snprintf(seconds, sizeof seconds, "%.2f", result.seconds);
     std::cout << "level " << level << "\n" << before << "\n" << deaths.str();
-    if (ended)
-        std::cout << "result: " << (won ? "victory" : "defeat") << " after " << seconds << " s of game time\n";
+    if (result.ended)
+        std::cout << "result: " << (result.playerWon ? "victory" : "defeat") << " after " << seconds << " s of game time\n";
     else
         std::cout << "result: unfinished after " << seconds << " s of game time\n";
     std::cout << "survivors: player " << Survivors(true) << "; enemy " << Survivors(false) << "\n";
-    return ended ? 0 : 1;
+    return result.ended ? 0 : 1;
 }
 
 } // namespace ostrel

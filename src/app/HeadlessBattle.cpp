@@ -1,0 +1,60 @@
+#include "app/HeadlessBattle.h"
+
+#include "app/GameSession.h"
+#include "army/Board.h"
+#include "battle/Battlefield.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/core/Time.h"
+#include "progression/FloatVariable.h"
+
+namespace ostrel {
+
+HeadlessBattleResult HeadlessBattle::Run(GameSession& session, int level, double maxSeconds,
+                                         const std::function<void()>& beforeStart,
+                                         const std::function<void(UnitController&, double)>& onDeath) {
+    HeadlessBattleResult result;
+    Storage::BattlefieldLevel.SetValue(level);
+    session.runner().Step(); // the first load: the stored board against the level's army
+    Battlefield& battlefield = session.battlefield();
+    SubscriptionId ending = battlefield.BattleEndedEvent.Add([&](bool playerWon) {
+        result.ended = true;
+        result.playerWon = playerWon;
+    });
+    const double start = Time::timeAsDouble();
+    SubscriptionId deaths = References::UnitRemovedEvent.Add([&](UnitController* unit) {
+        if (onDeath && unit && unit->UnitState == UnitState::Dead) onDeath(*unit, Time::timeAsDouble() - start);
+    });
+    if (beforeStart) beforeStart();
+    battlefield.StartBattle();
+    while (!result.ended && Time::timeAsDouble() - start < maxSeconds) session.runner().Step();
+    result.seconds = Time::timeAsDouble() - start;
+    result.playerUnits = Living(true);
+    result.enemyUnits = Living(false);
+    if (FloatVariable* earned = battlefield.MoneyEarnedThisBattle.Get()) result.earned = earned->Value();
+    References::UnitRemovedEvent.Remove(deaths);
+    battlefield.BattleEndedEvent.Remove(ending);
+    return result;
+}
+
+void HeadlessBattle::StorePlayerBoard(GameSession& session, const std::vector<StoredSquad>& squads) {
+    Board* board = session.battlefield().PlayerBoard.Get();
+    SaveStore* saves = PlayerPrefs::Saves();
+    if (!board || !saves) return;
+    for (const StoredSquad& squad : squads) {
+        saves->SetEnum(board->TypeKey(squad.slot), squad.kind);
+        saves->SetInt(board->LevelKey(squad.slot), squad.level);
+    }
+}
+
+int HeadlessBattle::Living(bool playerSide) {
+    int n = 0;
+    for (const Ref<UnitController>& unit : References::AliveUnits())
+        if (unit && unit->PlayerSide() == playerSide && unit->UnitState != UnitState::Dead) ++n;
+    return n;
+}
+
+} // namespace ostrel
