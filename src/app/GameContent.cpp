@@ -8,6 +8,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/BattleUiMethods.h"
 #include "presentation/PresentationTypes.h"
+#include "progression/ProgressionUiMethods.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
     RegisterProgressionTypes();
     RegisterPresentationTypes();
     RegisterBattleUiMethods();
+    RegisterProgressionUiMethods();
 }
 
 fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {

@@ -140,9 +140,8 @@ TEST_F(MainSceneTest, RunsTenThousandFramesAndABattleStartWithoutAProblem) {
         ASSERT_NE(agent, nullptr);
         EXPECT_TRUE(agent->isOnNavMesh()) << unit->GetName();
     }
-    // Two seconds of walking and the first strikes: the level-0 battle is won at about 4.5 s, and the
-    // victory dialog it then asks for has no template in the content yet.
-    world.StepFrames(120);
+    // Ten seconds: the level-0 battle is won at about 4.5 s and its victory dialog shows 1.2 s later.
+    world.StepFrames(600);
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
