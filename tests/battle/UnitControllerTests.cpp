@@ -196,10 +196,11 @@ TEST_F(UnitEffectsTest, APlayerUnitLeavesAPuffAndAnEnemyACoinAndItsMoney) {
 TEST_F(UnitEffectsTest, ANeverActivatedUnitCanBeKilledByALateProjectile) {
     // A projectile still in flight after a new load meets units whose agents were never enabled.
     UnitController* unit = Place(UnitType::Gloom, false, {0, 0, 2});
+    Ref<UnitController> ref = unit; // raw pointers never outlive a destruction pass
     EXPECT_FALSE(unit->GetComponent<NavMeshAgent>()->enabled());
     unit->SetOnFire(60, 2);
     world.StepSeconds(2.1);
-    EXPECT_EQ(unit->UnitState, UnitState::Dead);
+    EXPECT_FALSE(ref) << "the burn killed it and it was destroyed at the end of that frame";
     world.StepFrames(1);
     EXPECT_EQ(UnitsOf(false), 0);
 }

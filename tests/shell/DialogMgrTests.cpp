@@ -51,6 +51,7 @@ protected:
 TEST_F(DialogMgrTest, ASecondDialogWaitsUntilTheFirstHasGone) {
     NoticeDialog* first = Make("first");
     NoticeDialog* second = Make("second");
+    Ref<NoticeDialog> firstRef = first; // raw pointers never outlive a destruction pass
     EXPECT_FALSE(first->gameObject()->activeSelf()) << "made inactive, shown on request";
     first->RequestShow();
     second->RequestShow();
@@ -66,7 +67,7 @@ TEST_F(DialogMgrTest, ASecondDialogWaitsUntilTheFirstHasGone) {
     EXPECT_EQ(mgr->currentDialog.Get(), second);
     EXPECT_TRUE(mgr->AreThereActiveDialogs);
     world.StepFrames(1);
-    EXPECT_FALSE(static_cast<bool>(Ref<NoticeDialog>(first))) << "a closed dialog is destroyed";
+    EXPECT_FALSE(static_cast<bool>(firstRef)) << "a closed dialog is destroyed";
     second->Hide(true);
     EXPECT_FALSE(mgr->AreThereActiveDialogs) << "closed before Hide returned";
 }
