@@ -1,9 +1,6 @@
 #include "battle/BombProjectile.h"
 
-#include "battle/BattleAudioSystem.h"
-#include "battle/BattleEffects.h"
 #include "battle/UnitController.h"
-#include "battle/UnitOverlap.h"
 #include "platform/core/Engine.h"
 
 namespace ostrel {
@@ -25,11 +22,7 @@ void BombProjectile::Start() {
 }
 
 void BombProjectile::OnHit(const glm::vec3& hitPos) {
-    for (UnitController* enemy :
-         UnitOverlap::Enemies(hitPos, AoESize, MAX_COLLIDERS, _shooter.playerSide, _shooter.instanceId))
-        enemy->ReceiveDamage(Damage);
-    BattleEffects::SpawnAndPlay(PSName, hitPos, glm::vec3(-90, 0, 0));
-    BattleAudioSystem::TryPlaying(_shooter.attackSounds);
+    Explode(hitPos, glm::vec3(-90, 0, 0));
 }
 
 } // namespace ostrel

@@ -1,9 +1,6 @@
 #include "battle/FrostMissile.h"
 
-#include "battle/BattleAudioSystem.h"
-#include "battle/BattleEffects.h"
 #include "battle/UnitController.h"
-#include "battle/UnitOverlap.h"
 #include "platform/core/Engine.h"
 
 namespace ostrel {
@@ -24,13 +21,7 @@ void FrostMissile::Start() {
 }
 
 void FrostMissile::OnHit(const glm::vec3& hitPos) {
-    for (UnitController* enemy :
-         UnitOverlap::Enemies(hitPos, AoESize, MAX_COLLIDERS, _shooter.playerSide, _shooter.instanceId)) {
-        enemy->ReceiveDamage(Damage);
-        enemy->Freeze(FreezeTime);
-    }
-    BattleEffects::SpawnAndPlay(PSName, hitPos, glm::vec3(90, 0, 0));
-    BattleAudioSystem::TryPlaying(_shooter.attackSounds);
+    Explode(hitPos, glm::vec3(90, 0, 0), [this](UnitController& enemy) { enemy.Freeze(FreezeTime); });
 }
 
 } // namespace ostrel

@@ -1,4 +1,5 @@
 #include "battle/UnitSoundSynth.h"
+#include "shell/SynthNoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +16,8 @@ constexpr double kRate = UnitSoundSynth::SAMPLE_RATE;
 
 using Curve = std::function<double(double)>;
 
-/// Noise from a seed taken from the clip's name, so two clips of a kind differ and each is repeatable.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : _state(seed ? seed : 1) {}
-    double Next() {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<double>(_state) / 2147483647.5 - 1.0;
-    }
-
-private:
-    uint32_t _state;
-};
+/// Noise seeded from the clip's name, so two clips of a kind differ and each is repeatable.
+using Noise = SynthNoise;
 
 /// Rises over `attack` seconds, then dies away with time constant `tau`.
 Curve Hit(double attack, double tau) {

@@ -1,4 +1,5 @@
 #include "shell/SoundSynth.h"
+#include "shell/SynthNoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +27,7 @@ const std::vector<Partial> kSine = {{1, 1}};
 const std::vector<Partial> kBrass = {{1, 1}, {2, 0.75}, {3, 0.55}, {4, 0.4}, {5, 0.28}, {6, 0.18}, {7, 0.1}};
 const std::vector<Partial> kSoftSquare = {{1, 1}, {3, 0.3}, {5, 0.15}, {7, 0.08}};
 
-/// White noise from a fixed seed, so every run makes the same sound.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : _state(seed ? seed : 1) {}
-    double Next() {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<double>(_state) / 2147483647.5 - 1.0;
-    }
-    double Range(double lo, double hi) { return lo + (hi - lo) * (Next() + 1.0) * 0.5; }
-
-private:
-    uint32_t _state;
-};
+using Noise = SynthNoise;
 
 /// A state-variable filter that stays stable however its centre moves.
 class Filter {

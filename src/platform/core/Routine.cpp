@@ -51,61 +51,32 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
 }
 
 namespace detail {
-void BeginWait(Routine::Handle h, RoutineWait wait) {
+void BeginWait(Routine::Handle h, RoutineWait::Kind kind, double until, std::function<bool()> condition) {
     RoutineState* state = h.promise().state;
     if (!state) return;
     state->leaf = h;
-    state->wait = std::move(wait);
+    state->wait = RoutineWait{kind, until, Time::frameCount(), std::move(condition)};
 }
 } // namespace detail
 
 void WaitForSeconds::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    if (seconds > 0) {
-        w.kind = RoutineWait::Kind::Seconds;
-        w.until = Time::timeAsDouble() + seconds;
-    } else {
-        w.kind = RoutineWait::Kind::NextFrame;
-        w.frame = Time::frameCount();
-    }
-    detail::BeginWait(h, std::move(w));
+    // A wait of no time resumes on the next frame.
+    if (seconds > 0)
+        detail::BeginWait(h, RoutineWait::Kind::Seconds, Time::timeAsDouble() + seconds);
+    else
+        detail::BeginWait(h, RoutineWait::Kind::NextFrame);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Realtime;
-    w.until = Time::realtimeSinceStartup() + seconds;
-    detail::BeginWait(h, std::move(w));
+    detail::BeginWait(h, RoutineWait::Kind::Realtime, Time::realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::NextFrame;
-    w.frame = Time::frameCount();
-    detail::BeginWait(h, std::move(w));
-}
+void NextFrame::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::NextFrame); }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::EndOfFrame;
-    w.frame = Time::frameCount();
-    detail::BeginWait(h, std::move(w));
-}
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::EndOfFrame); }
 
-void WaitUntil::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Until;
-    w.frame = Time::frameCount();
-    w.condition = condition;
-    detail::BeginWait(h, std::move(w));
-}
+void WaitUntil::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::Until, 0, condition); }
 
-void WaitWhile::await_suspend(Routine::Handle h) {
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::While;
-    w.frame = Time::frameCount();
-    w.condition = condition;
-    detail::BeginWait(h, std::move(w));
-}
+void WaitWhile::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::While, 0, condition); }
 
 } // namespace ostrel

@@ -67,8 +67,8 @@ struct RoutineWait {
 };
 
 namespace detail {
-/// Shared by every wait: records the wait in the routine's state and suspends.
-void BeginWait(Routine::Handle h, RoutineWait wait);
+/// Shared by every wait: records the wait (stamped with the current frame) in the routine's state.
+void BeginWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0, std::function<bool()> condition = {});
 } // namespace detail
 
 /// Resumes on the first frame at which at least `seconds` of game (scaled) time have passed since
