@@ -12,13 +12,15 @@ using test::GameTest;
 
 // The enemy powers the shipped content gives: what the balance was made with.
 std::map<UnitType, int> ShippedPowers() {
-    return {{UnitType::Gloom, 1},     {UnitType::Ghost, 1},     {UnitType::VampireBat, 2},   {UnitType::Phantom, 2},
-            {UnitType::DogBowwow, 3}, {UnitType::Toadstool, 3}, {UnitType::SkeletonMage, 4}, {UnitType::EarthGolem, 2}};
+    return {{UnitType::Gloom, 1},        {UnitType::Ghost, 1},     {UnitType::VampireBat, 2},
+            {UnitType::Phantom, 2},      {UnitType::DogBowwow, 3}, {UnitType::Toadstool, 3},
+            {UnitType::SkeletonMage, 4}, {UnitType::EarthGolem, 2}};
 }
 
 std::map<UnitType, int> AllPowers(int power) {
     std::map<UnitType, int> powers;
-    for (int k = 0; k <= 14; ++k) powers[static_cast<UnitType>(k)] = power;
+    for (int k = 0; k <= 14; ++k)
+        powers[static_cast<UnitType>(k)] = power;
     return powers;
 }
 
@@ -139,7 +141,8 @@ TEST_F(EnemyGeneratorTest, AFullBoardDropsTheRestOfTheBudget) {
 TEST_F(EnemyGeneratorTest, FromLevelTwoHundredTenEveryDrawIsEight) {
     Open(With(AllPowers(1)));
     Army(210);
-    for (Slot* slot : enemyBoard().Slots()) EXPECT_EQ(slot->AssignedSquad()->Level(), 8);
+    for (Slot* slot : enemyBoard().Slots())
+        EXPECT_EQ(slot->AssignedSquad()->Level(), 8);
 }
 
 TEST_F(EnemyGeneratorTest, TheArmyUsesItsOwnGeneratorAndIsNeverStored) {
@@ -149,7 +152,8 @@ TEST_F(EnemyGeneratorTest, TheArmyUsesItsOwnGeneratorAndIsNeverStored) {
     Random::InitState(99);
     Army(30);
     EXPECT_EQ(Random::value(), expected) << "the shared random source is untouched";
-    for (int slot = 0; slot < 12; ++slot) EXPECT_FALSE(saves().KeyExists("Board 1 " + std::to_string(slot) + " Type"));
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_FALSE(saves().KeyExists("Board 1 " + std::to_string(slot) + " Type"));
 }
 
 TEST_F(EnemyGeneratorTest, ThePreviewLeavesTheStoredLevelAlone) {

@@ -17,7 +17,9 @@ std::vector<std::string> g_seen;
 class Seen : public Component, public PointerHandler {
 public:
     void OnPointerDown(const PointerEventData&) override { g_seen.push_back("down"); }
-    void OnPointerUp(const PointerEventData& d) override { g_seen.push_back(d.canceled ? "up(canceled)" : "up"); }
+    void OnPointerUp(const PointerEventData& d) override {
+        g_seen.push_back(d.canceled ? "up(canceled)" : "up");
+    }
     void OnPointerClick(const PointerEventData&) override { g_seen.push_back("click"); }
 };
 
