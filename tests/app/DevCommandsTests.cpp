@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/App.h"
-#include "battle/FightFixture.h"
-#include "battle/GameFixture.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/storage/StoreDatabase.h"
+#include "support/FightFixture.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

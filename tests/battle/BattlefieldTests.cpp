@@ -6,7 +6,6 @@
 
 #include "army/GameplaySimulation.h"
 #include "battle/BattlefieldView.h"
-#include "battle/GameFixture.h"
 #include "battle/ViewSwitcher.h"
 #include "persistence/Storage.h"
 #include "platform/camera/VirtualCamera.h"
@@ -18,6 +17,7 @@
 #include "shell/DialogMgr.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

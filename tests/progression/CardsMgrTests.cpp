@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameFixture.h"
 #include "persistence/Storage.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

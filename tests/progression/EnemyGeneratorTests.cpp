@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameFixture.h"
 #include "persistence/Storage.h"
 #include "platform/core/Random.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {
