@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/UnitController.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -42,7 +43,7 @@ void DemoSquad::Show(const char* state) {
     if (std::strcmp(state, _shown) == 0) return;
     _shown = state;
     for (const Ref<Animator>& unit : units)
-        if (Animator* a = unit.Get()) a->CrossFade(state, 0.1f);
+        if (Animator* a = unit.Get()) a->CrossFade(state, UnitController::CROSS_FADE);
 }
 
 } // namespace ostrel

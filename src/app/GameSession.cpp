@@ -48,9 +48,9 @@ std::string CopyStore(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-GameSession::GameSession() {
+GameSession::GameSession(bool log) {
     _logWasEnabled = Log::Enabled();
-    Log::SetEnabled(true);
+    if (log) Log::SetEnabled(true);
     ResetGameStatics();
     _engine = std::make_unique<Engine>();
     _runner = std::make_unique<HeadlessRunner>(*_engine);

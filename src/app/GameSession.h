@@ -15,11 +15,11 @@ class StoreDatabase;
 
 /// A headless run of the game for the developer commands: the content folder, one scene, and a save
 /// store in a temporary folder (empty, or a copy of a data folder's store, so the player's own store is
-/// never written). The log is on. Everything is undone when the session ends.
+/// never written). The log is on only when asked for. Everything is undone when the session ends.
 class GameSession {
 public:
-    /// A fresh engine with the game's statics cleared and the log on.
-    GameSession();
+    /// A fresh engine with the game's statics cleared; `log` switches the engine's log on.
+    explicit GameSession(bool log = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -65,59 +65,64 @@ bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// The player's own save store, bound for the game while the command runs: the game reads and writes the
+// board, money and progress there. Unbinds when it goes, after the engine and everything in it.
+class PlayerStore {
+public:
+    bool Open(const std::filesystem::path& folder) {
+        StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(folder);
+        if (!store.Ok()) {
+            std::cerr << "ostrel play: cannot open the save store in " << folder.string() << ": "
+                      << store.error << "\n";
+            return false;
+        }
+        if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
+        _database = std::move(store.database);
+        PlayerPrefs::Bind(_database.get());
+        PublisherSdk::SetDataFolder(folder);
+        return true;
+    }
+    ~PlayerStore() {
+        if (!_database) return;
+        PlayerPrefs::Bind(nullptr);
+        PublisherSdk::SetDataFolder({});
+    }
+
+private:
+    std::unique_ptr<StoreDatabase> _database;
+};
+
+void PrintWarnings(const SdlRunner& runner, size_t from) {
+    for (size_t i = from; i < runner.warnings().size(); ++i)
+        std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
+}
+
+} // namespace
+
 int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     SdlRunOptions options;
     if (!ParseSize(_size, options.width, options.height)) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
         return 2;
     }
-    std::optional<std::filesystem::path> explicitDir;
-    if (contentOption) explicitDir = *contentOption;
-    std::filesystem::path content = FindContentDir(explicitDir);
-    if (content.empty()) {
-        std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
-        return 2;
-    }
-    DataFolder::Result data = DataFolder::Resolve(_dataDir);
-    if (!data.Ok()) {
-        std::cerr << "ostrel play: " << data.error << "\n";
-        return 2;
-    }
+    std::filesystem::path content, dataPath;
+    if (!FindFolders(contentOption, content, dataPath)) return 2;
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
-    // The player's own save store: the game reads and writes the board, money and progress there.
-    StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(data.path);
-    if (!store.Ok()) {
-        std::cerr << "ostrel play: cannot open the save store in " << data.path.string() << ": "
-                  << store.error << "\n";
-        return 2;
-    }
-    if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
-    PlayerPrefs::Bind(store.database.get());
-    PublisherSdk::SetDataFolder(data.path);
-    struct Unbind {
-        ~Unbind() {
-            PlayerPrefs::Bind(nullptr);
-            PublisherSdk::SetDataFolder({});
-        }
-    } unbind; // after the engine and everything in it have gone, before the store closes
-
+    PlayerStore store;
+    if (!store.Open(dataPath)) return 2;
     Engine engine;
     std::string report = LoadGameContent(engine, content);
     if (!report.empty()) {
         std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
         return 2;
     }
-    Application::SetPersistentDataPath(data.path);
+    Application::SetPersistentDataPath(dataPath);
 
-    options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
-    options.screenshot = _screenshot;
-    options.bench = _bench;
-    options.font = _font;
-    options.contentRoot = content;
-    options.sound = !_mute;
-    options.multisamples = std::max(0, _msaa);
+    FillWindowOptions(content, options);
     SdlRunner runner(engine);
     std::string error;
     if (!runner.Open(options, error)) {
@@ -126,51 +131,83 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                      "play-through lets the game play its levels by itself.\n";
         return NO_DISPLAY;
     }
-    for (const std::string& warning : runner.warnings())
-        std::cerr << "ostrel play: " << warning << "\n";
+    PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
 
-    std::string shown;
-    int units = 0, squads = 0;
-    if (!_scene.empty()) {
-        if (!engine.LoadSceneNow(_scene)) {
-            std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
-            return 2;
-        }
-        shown = _scene;
-    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
-        engine.LoadSceneNow(MAIN_SCENE);
-        shown = MAIN_SCENE;
-        if (_bench) {
-            // The benchmark's load: after the first frame has built the battle, both boards full of
-            // squads of nine, fighting.
-            engine.Frame(Time::kFixedStep);
-            squads = PlayBench::FillBoardsAndFight(engine);
-        }
-    } else {
-        units = PlayDemoScene::Build({_bench, _bench});
-        shown = "the built-in demo scene";
-    }
+    StartScene start;
+    if (!LoadStartScene(engine, start)) return 2;
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
     int code = runner.Run();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
-    for (size_t i = warned; i < runner.warnings().size(); ++i)
-        std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
+    PrintWarnings(runner, warned);
 
-    if (_bench) {
-        const GlRenderer::Counts& c = runner.renderer().counts();
-        glm::ivec2 size = runner.window().drawableSize();
-        std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x"
-                  << size.y << " on " << runner.window().rendererName() << "\n"
-                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string())
-                  << (squads ? std::to_string(squads) + " squads, " : std::string()) << c.scene.models
-                  << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
-                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, "
-                  << c.drawCalls << " draw calls a frame\n"
-                  << runner.stats().Report();
-    }
+    if (_bench) PrintBench(runner, start);
     return code;
+}
+
+bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, std::filesystem::path& content,
+                              std::filesystem::path& dataPath) const {
+    std::optional<std::filesystem::path> explicitDir;
+    if (contentOption) explicitDir = *contentOption;
+    content = FindContentDir(explicitDir);
+    if (content.empty()) {
+        std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
+        return false;
+    }
+    DataFolder::Result data = DataFolder::Resolve(_dataDir);
+    if (!data.Ok()) {
+        std::cerr << "ostrel play: " << data.error << "\n";
+        return false;
+    }
+    dataPath = data.path;
+    return true;
+}
+
+void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const {
+    options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
+    options.screenshot = _screenshot;
+    options.bench = _bench;
+    options.font = _font;
+    options.contentRoot = content;
+    options.sound = !_mute;
+    options.multisamples = std::max(0, _msaa);
+}
+
+bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {
+    if (!_scene.empty()) {
+        if (!engine.LoadSceneNow(_scene)) {
+            std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
+            return false;
+        }
+        start.shown = _scene;
+    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
+        engine.LoadSceneNow(MAIN_SCENE);
+        start.shown = MAIN_SCENE;
+        if (_bench) {
+            // The benchmark's load: after the first frame has built the battle, both boards full of
+            // squads of nine, fighting.
+            engine.Frame(Time::kFixedStep);
+            start.squads = PlayBench::FillBoardsAndFight(engine);
+        }
+    } else {
+        start.units = PlayDemoScene::Build({_bench, _bench});
+        start.shown = "the built-in demo scene";
+    }
+    return true;
+}
+
+void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) const {
+    const GlRenderer::Counts& c = runner.renderer().counts();
+    glm::ivec2 size = runner.window().drawableSize();
+    std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x
+              << "x" << size.y << " on " << runner.window().rendererName() << "\n"
+              << "bench: " << (start.units ? std::to_string(start.units) + " units, " : std::string())
+              << (start.squads ? std::to_string(start.squads) + " squads, " : std::string()) << c.scene.models
+              << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
+              << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, " << c.drawCalls
+              << " draw calls a frame\n"
+              << runner.stats().Report();
 }
 
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,10 @@ class App;
 }
 
 namespace ostrel {
+
+class Engine;
+class SdlRunner;
+struct SdlRunOptions;
 
 /// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
 /// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
@@ -32,6 +37,22 @@ public:
     static bool ParseSize(const std::string& text, int& width, int& height);
 
 private:
+    /// What the window starts with, for the bench's report.
+    struct StartScene {
+        std::string shown;
+        int units = 0;
+        int squads = 0;
+    };
+
+    /// The content and data folders; false (said on standard error) when either is missing.
+    bool FindFolders(const std::optional<std::string>& contentOption, std::filesystem::path& content,
+                     std::filesystem::path& dataPath) const;
+    void FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const;
+    /// Loads --scene, else the main scene (filled for --bench), else builds the demo scene; false (said)
+    /// when --scene names no scene.
+    bool LoadStartScene(Engine& engine, StartScene& start) const;
+    void PrintBench(const SdlRunner& runner, const StartScene& start) const;
+
     CLI::App* _command = nullptr;
     std::string _dataDir;
     std::string _size = "540x960";

@@ -26,13 +26,9 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-app-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
-
 TEST(App, RefusesBadContentWithNonZeroExit) {
-    fs::path dir = TempDir();
+    test::TempFolder folder("ostrel-app-");
+    const fs::path& dir = folder.path();
     Write(dir / "project.json", "{}");
     Write(dir / "templates" / "Broken.json", R"({"components": [{"type": "NoSuchThing"}]})");
     testing::internal::CaptureStderr();
@@ -41,12 +37,11 @@ TEST(App, RefusesBadContentWithNonZeroExit) {
     EXPECT_NE(err.find("Broken.json: /components/0/type: unknown component type \"NoSuchThing\""),
               std::string::npos)
         << err;
-    fs::remove_all(dir);
 }
 
 TEST(App, ShippedContentLoads) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunOstrel({"check-content"}), 0); // OSTREL_CONTENT_DIR points at the repository's content
+    EXPECT_EQ(RunOstrel({"check-content"}), 0); // the repository's content, found beside the test binary
     EXPECT_NE(testing::internal::GetCapturedStdout().find("content OK"), std::string::npos);
 }
 

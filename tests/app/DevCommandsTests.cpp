@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-dev-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
-
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -40,15 +35,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // A content folder holding the test battlefield as the scene "Battle", and a data folder.
 class DevCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::PrepareGameStatics();
-        content = TempDir();
-        data = TempDir();
-    }
-    void TearDown() override {
-        fs::remove_all(content);
-        fs::remove_all(data);
-    }
+    void SetUp() override { test::PrepareGameStatics(); }
     void WriteContent(const test::GameContentOptions& options = {}) {
         std::ofstream(content / "project.json") << "{}";
         for (const auto& [path, text] : test::GameContentFiles(options)) {
@@ -79,7 +66,8 @@ protected:
         }
     }
 
-    fs::path content, data;
+    test::TempFolder contentFolder{"ostrel-dev-"}, dataFolder{"ostrel-dev-"};
+    fs::path content = contentFolder.path(), data = dataFolder.path();
     std::string out, err;
 };
 
@@ -93,6 +81,23 @@ TEST_F(DevCommandsTest, EnemiesPrintsOneLinePerLevelInPlacingOrder) {
     EXPECT_EQ(lines[4], "4: 10:EarthGolem 0");
     ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "1"}), 0) << err;
     EXPECT_EQ(out, "1: 0:Gloom 0, 1:Gloom 0\n") << "the same level, the same army";
+}
+
+TEST_F(DevCommandsTest, TheEngineLogShowsOnlyWithLog) {
+    WriteContent();
+    Log::SetEnabled(false); // as the program starts
+    ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "0"}), 0) << err;
+    EXPECT_EQ(out, "0: 0:Gloom 0\n");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(),
+                   "--max-seconds", "1"}),
+              1)
+        << "nobody fights, so the battle is undecided: " << err;
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "0", "--log"}), 0) << err;
+    EXPECT_EQ(out, "0: 0:Gloom 0\n");
+    EXPECT_NE(err.find("[info] Loaded GamePoolPrefabs"), std::string::npos) << err;
+    EXPECT_FALSE(Log::Enabled()) << "the session puts the log back as it found it";
 }
 
 TEST_F(DevCommandsTest, RefusalsSayWhatIsMissing) {

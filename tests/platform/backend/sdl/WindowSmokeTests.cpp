@@ -44,14 +44,7 @@ struct Rgb {
 
 class WindowSmoke : public ::testing::Test {
 protected:
-    WindowSmoke() {
-        std::string pattern = (fs::temp_directory_path() / "ostrel-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-    }
-    ~WindowSmoke() override {
-        std::error_code ignored;
-        if (!dir.empty()) fs::remove_all(dir, ignored);
-    }
+    WindowSmoke() : folder("ostrel-window-"), dir(folder.path()) {}
 
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
     bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture) {
@@ -152,6 +145,7 @@ protected:
         return false;
     }
 
+    test::TempFolder folder;
     fs::path dir; // the picture, the log and the run's data folder
     std::string skipped;
 };
@@ -247,9 +241,7 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
 
 // The game's own main scene: the boards' markings, the player's squads and the user interface.
 TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
-    const char* env = std::getenv("OSTREL_CONTENT_DIR");
-    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
-    const fs::path content = env;
+    const fs::path content = test::ContentDir();
     if (!fs::exists(content / "scenes" / "Ostrel_MainScene.json"))
         GTEST_SKIP() << "the content has no main scene yet";
     PixelImage picture;
