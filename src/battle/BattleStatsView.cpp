@@ -17,7 +17,9 @@ void BattleStatsView::Fields(FieldVisitor& v) {
     v("OddsSlider", OddsSlider);
 }
 
-void BattleStatsView::Awake() { References::UnitsChangedEvent.Add(this, &BattleStatsView::UpdateUI); }
+void BattleStatsView::Awake() {
+    References::UnitsChangedEvent.Add(this, &BattleStatsView::UpdateUI);
+}
 
 void BattleStatsView::OnDestroy() {
     References::UnitsChangedEvent.Remove(this, &BattleStatsView::UpdateUI);
@@ -32,7 +34,8 @@ void BattleStatsView::UpdateUI(UnitController* unit) {
     if (Text* label = PlayerUnitsCount.Get()) label->SetText(std::to_string(players));
     if (Text* label = EnemyUnitsCount.Get()) label->SetText(std::to_string(enemies));
     // With no player unit and enemies alive this is minus infinity: the slider's range stops it.
-    float odds = enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
+    float odds =
+        enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
     UpdateSlider(odds);
 }
 
@@ -42,7 +45,8 @@ void BattleStatsView::UpdateSlider(float value) {
     Tween::Kill(slider);
     // Held within the range here, so the tween never interpolates towards an infinity.
     const float target = std::clamp(value, slider->minValue(), slider->maxValue());
-    Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, target, SLIDER_SECONDS)
+    Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, target,
+              SLIDER_SECONDS)
         .SetTarget(slider);
 }
 
