@@ -7,6 +7,7 @@
 #include "app/DevCommands.h"
 #include "app/GameContent.h"
 #include "app/PlayCommand.h"
+#include "app/SoundFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DataFolder.h"
 
@@ -74,6 +75,11 @@ int RunApp(int argc, char** argv) {
     battle->add_flag("--verbose", verbose, "Print one line per death: game time, kind and side");
     battle->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
 
+    bool overwrite = false;
+    CLI::App* sounds = app.add_subcommand(
+        "make-sounds", "Write the synthesised sounds as WAV files beside their clips in the content folder");
+    sounds->add_flag("--overwrite", overwrite, "Rewrite every synthesised file, replaced ones too");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -82,6 +88,15 @@ int RunApp(int argc, char** argv) {
     if (check->parsed()) return CheckContent(contentDir);
     if (play.parsed()) return play.Run(contentDir);
     if (contentDir) dev.contentDir = *contentDir;
+    if (sounds->parsed()) {
+        std::filesystem::path dir = FindContentDir(dev.contentDir);
+        if (dir.empty()) {
+            std::cerr
+                << "ostrel make-sounds: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
+            return 2;
+        }
+        return SoundFiles::Run(dir, overwrite);
+    }
     if (enemies->parsed()) return DevCommands::Enemies(dev, level, toLevel.value_or(level));
     if (battle->parsed()) {
         DataFolder::Result folder =
