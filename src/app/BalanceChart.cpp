@@ -116,7 +116,7 @@ void Draw(cairo_t* cr, const std::vector<LevelSummary>& levels) {
     // Titles and legend.
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
     cairo_set_font_size(cr, 18);
-    Text(cr, W / 2, 22, "Attempts per level", 0.5, 0.5);
+    Text(cr, W / 2, 18, "Attempts per level", 0.5, 0.5);
     cairo_set_font_size(cr, 14);
     Text(cr, W / 2, H - 22, "Level", 0.5, 0.5);
     cairo_save(cr);
@@ -132,7 +132,7 @@ void Draw(cairo_t* cr, const std::vector<LevelSummary>& levels) {
     cairo_restore(cr);
 
     cairo_set_font_size(cr, 13);
-    double lx = LEFT + 16, ly = TOP + 18;
+    double lx = LEFT, ly = TOP - 16;
     cairo_set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
     cairo_rectangle(cr, lx, ly - 6, 26, 12);
     cairo_fill(cr);
