@@ -193,7 +193,7 @@ int SimulateCommand::Single(const SimulateRequest& request) {
 
 int SimulateCommand::Sweep(const SimulateRequest& request) {
     std::error_code ec;
-    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    fs::path program = request.program.empty() ? fs::read_symlink("/proc/self/exe", ec) : request.program;
     if (ec) return Refuse("cannot find this program to run the sweep's processes: " + ec.message());
     fs::create_directories(request.outDir, ec);
     if (!fs::is_directory(request.outDir, ec)) return Refuse("cannot make --out " + request.outDir.string());

@@ -21,6 +21,8 @@ struct SimulateRequest {
     int runs = 1;
     /// Processes of a sweep at once (0: the number of cores).
     int jobs = 0;
+    /// The ostrel program a sweep starts (empty: this very program).
+    std::filesystem::path program;
 };
 
 /// `ostrel simulate`: one play-through headless (progress on standard error, a table on standard output,

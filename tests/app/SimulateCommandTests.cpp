@@ -200,6 +200,14 @@ TEST_F(SimulateCommandTest, TheStopLevelAtTheStoredLevelWritesTheHeaderAloneAndI
               "Seed;Level;Attempts;UnitsBought;WinSeconds;Survivors;Outcome\n");
 }
 
+TEST_F(SimulateCommandTest, OffATerminalProgressIsOneLinePerLevelAndTheTableFollows) {
+    ASSERT_EQ(Run({"simulate", "--to", "2", "--out", (dir / "out").string()}), 0) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("] 100% level 2 of 2, 2 battles, "), std::string::npos) << err;
+    EXPECT_EQ(out.rfind("level  attempts  units bought  win s  survivors\n    0         0", 0), 0u) << out;
+    EXPECT_NE(out.find("\ntotal: 2 levels won, 0 battles lost, "), std::string::npos) << out;
+}
+
 TEST_F(SimulateCommandTest, RunsAreByteIdenticalInOneProcessInAnotherAndInParallelJobs) {
     const std::string to = "2";
     ASSERT_EQ(Run({"simulate", "--to", to, "--seed", "7", "--out", (dir / "a").string(), "--quiet"}), 0)
