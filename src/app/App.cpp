@@ -11,6 +11,7 @@
 #include "app/PlayCommand.h"
 #include "app/ReportCommand.h"
 #include "app/SimulateCommand.h"
+#include "app/SoundFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DataFolder.h"
 
@@ -122,6 +123,11 @@ int RunApp(int argc, char** argv) {
         ->capture_default_str();
     report->add_flag("--quiet", reportQuiet, "Do not print the table");
 
+    bool overwrite = false;
+    CLI::App* sounds = app.add_subcommand(
+        "make-sounds", "Write the synthesised sounds as WAV files beside their clips in the content folder");
+    sounds->add_flag("--overwrite", overwrite, "Rewrite every synthesised file, replaced ones too");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -134,6 +140,15 @@ int RunApp(int argc, char** argv) {
     if (check->parsed()) return CheckContent(contentDir);
     if (play.parsed()) return play.Run(contentDir);
     if (contentDir) dev.contentDir = *contentDir;
+    if (sounds->parsed()) {
+        std::filesystem::path dir = FindContentDir(dev.contentDir);
+        if (dir.empty()) {
+            std::cerr
+                << "ostrel make-sounds: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
+            return 2;
+        }
+        return SoundFiles::Run(dir, overwrite);
+    }
     if (enemies->parsed()) {
         if (level < 0)
             return Refuse("enemies", "--level " + std::to_string(level) + " is not a level (0 or more)");

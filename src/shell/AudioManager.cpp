@@ -7,13 +7,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/GameSettings.h"
-#include "shell/SoundSynth.h"
 
 namespace ostrel {
 
 namespace {
 
-const EnumTable& FxTypes() { return DescribeEnum(FxType{}); }
+const EnumTable& FxTypes() {
+    return DescribeEnum(FxType{});
+}
 
 std::string NameOf(FxType type) {
     std::string_view name = FxTypes().NameOf(static_cast<int>(type));
@@ -22,7 +23,9 @@ std::string NameOf(FxType type) {
 
 } // namespace
 
-bool AudioManager::MusicEnabled() const { return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1; }
+bool AudioManager::MusicEnabled() const {
+    return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetMusicEnabled(bool enabled) {
     _musicEnabled = enabled;
@@ -39,7 +42,9 @@ void AudioManager::SetMusicEnabled(bool enabled) {
     }
 }
 
-bool AudioManager::SoundEnabled() const { return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1; }
+bool AudioManager::SoundEnabled() const {
+    return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetSoundEnabled(bool enabled) {
     _soundEnabled = enabled;
@@ -73,9 +78,7 @@ void AudioManager::LoadClips() {
     fxAudioClips.clear();
     for (const auto& [name, value] : FxTypes().Entries()) {
         // Find, not Load: a missing clip is only worth a line when somebody asks for it.
-        AudioClip* clip = AudioClips::Find(FX_FOLDER + name);
-        if (clip) SoundSynth::Fill(*clip, static_cast<FxType>(value));
-        fxAudioClips[value] = clip;
+        fxAudioClips[value] = AudioClips::Find(FX_FOLDER + name);
     }
 }
 

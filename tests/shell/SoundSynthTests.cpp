@@ -1,25 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "ShellWorld.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/WavFile.h"
 #include "shell/SoundSynth.h"
 
 namespace ostrel {
 namespace {
 
 using test::ShellWorld;
+namespace fs = std::filesystem;
 using F = FxType;
 
 // The effects the game asks for, with the lengths their sounds were made to.
 const std::map<F, float> kPlayed = {
-    {F::PurchaseSuccess, 0.5f}, {F::PurchaseFail, 0.4f},    {F::BattleStartHorn, 1.5f}, {F::VictoryCheering, 2.0f},
-    {F::VictoryFanfares, 2.5f}, {F::MergeSound, 0.6f},      {F::UnitFinishSpawn, 0.5f},
+    {F::PurchaseSuccess, 0.5f}, {F::PurchaseFail, 0.4f},    {F::BattleStartHorn, 1.5f},
+    {F::VictoryCheering, 2.0f}, {F::VictoryFanfares, 2.5f}, {F::MergeSound, 0.6f},
+    {F::UnitFinishSpawn, 0.5f},
 };
 
-std::string Name(F type) { return std::string(DescribeEnum(type).NameOf(static_cast<int>(type))); }
+std::string Name(F type) {
+    return std::string(DescribeEnum(type).NameOf(static_cast<int>(type)));
+}
 
 // Every sound is clean to play as a one-shot: no click at either end, loud but below full scale.
 TEST(SoundSynth, EveryPlayedEffectHasACleanSoundOfItsLength) {
@@ -48,13 +55,15 @@ TEST(SoundSynth, EveryPlayedEffectHasACleanSoundOfItsLength) {
 // No two effects share a sound: their samples are far from proportional.
 TEST(SoundSynth, EffectsSoundDifferent) {
     std::map<F, std::vector<float>> sounds;
-    for (const auto& [type, length] : kPlayed) sounds[type] = SoundSynth::Make(type);
+    for (const auto& [type, length] : kPlayed)
+        sounds[type] = SoundSynth::Make(type);
     for (const auto& [a, sa] : sounds)
         for (const auto& [b, sb] : sounds) {
             if (a >= b) continue;
             size_t n = std::min(sa.size(), sb.size());
             double ab = 0, aa = 0, bb = 0;
-            for (size_t i = 0; i < n; ++i) ab += double(sa[i]) * sb[i], aa += double(sa[i]) * sa[i], bb += double(sb[i]) * sb[i];
+            for (size_t i = 0; i < n; ++i)
+                ab += double(sa[i]) * sb[i], aa += double(sa[i]) * sa[i], bb += double(sb[i]) * sb[i];
             EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.5) << Name(a) << " and " << Name(b);
         }
 }
@@ -73,14 +82,15 @@ TEST(SoundSynth, FillsOnlyClipsThatHaveNothingToPlay) {
     EXPECT_FALSE(SoundSynth::Fill(*recorded, F::MergeSound));
     EXPECT_EQ(recorded->sampleRate(), 8000);
 
-    ASSERT_EQ(shell.world.LoadContent({{"assets/Sounds/FX/MergeSound",
-                                        R"({"type": "AudioClip", "length": 0.6, "file": "sounds/merge.wav"})"}}),
-              "");
+    ASSERT_EQ(
+        shell.world.LoadContent({{"assets/Sounds/FX/MergeSound",
+                                  R"({"type": "AudioClip", "length": 0.6, "file": "sounds/merge.wav"})"}}),
+        "");
     EXPECT_FALSE(SoundSynth::Fill(*AudioClips::Find("Sounds/FX/MergeSound"), F::MergeSound));
 }
 
-// The shipped clip assets are the played effects, each as long as its synthesised sound, and the
-// manager gives each its samples when it loads them.
+// The shipped clip assets are the played effects, each as long as its synthesised sound and naming
+// the WAV file `ostrel make-sounds` wrote; the manager finds them without reading or making samples.
 TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     ShellWorld shell;
     shell.LoadFxClips();
@@ -91,6 +101,15 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
         if (clip) {
             EXPECT_FLOAT_EQ(clip->length(), SoundSynth::Length(type)) << name << ": asset and sound disagree";
             EXPECT_FALSE(clip->hasSamples());
+            std::vector<int16_t> pcm;
+            int rate = 0;
+            std::string error;
+            ASSERT_TRUE(
+                WavFile::Read(fs::path(std::getenv("OSTREL_CONTENT_DIR")) / clip->file(), pcm, rate, error))
+                << name << ": " << error;
+            EXPECT_EQ(rate, SoundSynth::SAMPLE_RATE) << name;
+            EXPECT_FLOAT_EQ(static_cast<float>(static_cast<double>(pcm.size()) / rate), clip->length())
+                << name;
         }
     }
     shell.AddSettings();
@@ -98,8 +117,7 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     for (const auto& [type, length] : kPlayed) {
         AudioClip* clip = audio->GetClip(type);
         ASSERT_NE(clip, nullptr) << Name(type);
-        EXPECT_TRUE(clip->hasSamples()) << Name(type);
-        EXPECT_EQ(clip->sampleRate(), SoundSynth::SAMPLE_RATE);
+        EXPECT_FALSE(clip->hasSamples()) << Name(type) << ": nothing is made at load";
         EXPECT_FLOAT_EQ(clip->length(), length) << Name(type);
     }
     EXPECT_EQ(audio->GetClip(F::WIN), nullptr);
