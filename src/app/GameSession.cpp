@@ -1,8 +1,6 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
@@ -64,8 +62,6 @@ GameSession::~GameSession() {
     PublisherSdk::SetDataFolder({});
     ResetGameStatics();
     Log::SetEnabled(_logWasEnabled);
-    std::error_code ignored;
-    if (!_tempDir.empty()) fs::remove_all(_tempDir, ignored);
 }
 
 std::string GameSession::Open(const std::optional<fs::path>& contentDir, const std::string& sceneName,
@@ -78,19 +74,29 @@ std::string GameSession::Open(const std::optional<fs::path>& contentDir, const s
     if (!report.empty()) return "the content in " + dir.string() + " has errors:\n" + report;
     if (!_engine->HasScene(sceneName)) return "scene \"" + sceneName + "\" not found in " + dir.string();
 
-    std::string pattern = (fs::temp_directory_path() / "ostrel-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "cannot make a temporary folder";
-    _tempDir = pattern;
-    if (copyStoreFrom) {
-        std::string error = CopyStore(*copyStoreFrom, _tempDir);
-        if (!error.empty()) return error;
+    if (_inPlace && copyStoreFrom) {
+        _dataDir = *copyStoreFrom;
+        std::error_code ec;
+        fs::create_directories(_dataDir, ec);
+        if (ec) return "cannot make the data folder " + _dataDir.string() + ": " + ec.message();
+    } else {
+        if (std::string error = _tempDir.Make("ostrel-run-"); !error.empty()) return error;
+        _dataDir = _tempDir.path();
+        if (copyStoreFrom) {
+            std::string error = CopyStore(*copyStoreFrom, _dataDir);
+            if (!error.empty()) return error;
+        }
     }
-    StoreDatabase::OpenResult opened = StoreDatabase::OpenInFolder(_tempDir);
+    StoreDatabase::OpenResult opened = StoreDatabase::OpenInFolder(_dataDir);
     if (!opened.Ok()) return "cannot open the save store: " + opened.error;
+    // A damaged store is never played on as if it were fresh: the player would read a victory over a
+    // board they do not have.
+    if (copyStoreFrom && !opened.playerMessage.empty())
+        return "the save store in " + copyStoreFrom->string() + " is damaged: " + opened.playerMessage;
     _store = std::move(opened.database);
     PlayerPrefs::Bind(_store.get());
-    Application::SetPersistentDataPath(_tempDir);
-    PublisherSdk::SetDataFolder(_tempDir);
+    Application::SetPersistentDataPath(_dataDir);
+    PublisherSdk::SetDataFolder(_dataDir);
 
     if (!_engine->LoadSceneNow(sceneName)) return "scene \"" + sceneName + "\" could not be loaded";
     return CheckScene();

@@ -6,6 +6,7 @@
 
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/device/TempFolder.h"
 
 namespace ostrel {
 
@@ -30,6 +31,12 @@ public:
     std::string Open(const std::optional<std::filesystem::path>& contentDir, const std::string& sceneName,
                      const std::optional<std::filesystem::path>& copyStoreFrom);
 
+    /// Plays on the data folder given to Open itself instead of a copy of its store (the crash tests and
+    /// `ostrel simulate --in-place`); call before Open.
+    void PlayInPlace(bool inPlace) { _inPlace = inPlace; }
+    /// The folder the session's store and reports live in (a temporary one unless in place).
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
     /// The session's engine, runner, battlefield and enemy generator (the last two once Open succeeded).
     Engine& engine() { return *_engine; }
     HeadlessRunner& runner() { return *_runner; }
@@ -42,7 +49,9 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<HeadlessRunner> _runner;
     std::unique_ptr<StoreDatabase> _store;
-    std::filesystem::path _tempDir;
+    TempFolder _tempDir; // the data folder when it is a temporary one
+    std::filesystem::path _dataDir;
+    bool _inPlace = false;
     Battlefield* _battlefield = nullptr;
     EnemyGenerator* _generator = nullptr;
     bool _logWasEnabled = false;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
@@ -20,6 +21,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/device/TempFolder.h"
+#include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
@@ -47,7 +50,13 @@ PlayCommand::PlayCommand(CLI::App& app) {
                        "Fill both boards, run flat out and print frame times (600 frames)");
     _command->add_flag("--demo", _demo,
                        "Show the built-in demo scene even when the content has a main scene");
+    _command->add_option(
+        "--input", _input,
+        "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag(
+        "--simulate", _simulate,
+        "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
 }
 
@@ -67,9 +76,9 @@ bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
 
 namespace {
 
-// The player's own save store, bound for the game while the command runs: the game reads and writes the
-// board, money and progress there. Unbinds when it goes, after the engine and everything in it.
-class PlayerStore {
+// The save store the game reads and writes the board, money and progress in, bound for the game while
+// the command runs. Unbinds when it goes, after the engine and everything in it.
+class BoundStore {
 public:
     bool Open(const std::filesystem::path& folder) {
         StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(folder);
@@ -84,7 +93,7 @@ public:
         PublisherSdk::SetDataFolder(folder);
         return true;
     }
-    ~PlayerStore() {
+    ~BoundStore() {
         if (!_database) return;
         PlayerPrefs::Bind(nullptr);
         PublisherSdk::SetDataFolder({});
@@ -108,11 +117,14 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         return 2;
     }
     std::filesystem::path content, dataPath;
-    if (!FindFolders(contentOption, content, dataPath)) return 2;
+    TempFolder watchFolder;
+    if (!FindFolders(contentOption, watchFolder, content, dataPath)) return 2;
+    std::optional<InputScript> script;
+    if (!LoadInputScript(script)) return 2;
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
-    PlayerStore store;
+    BoundStore store;
     if (!store.Open(dataPath)) return 2;
     Engine engine;
     std::string report = LoadGameContent(engine, content);
@@ -138,7 +150,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     if (!LoadStartScene(engine, start)) return 2;
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
+    std::optional<InputReplay> replay;
+    if (script) replay.emplace(std::move(*script));
     int code = runner.Run();
+    replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
     PrintWarnings(runner, warned);
 
@@ -146,8 +161,8 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     return code;
 }
 
-bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, std::filesystem::path& content,
-                              std::filesystem::path& dataPath) const {
+bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
+                              std::filesystem::path& content, std::filesystem::path& dataPath) {
     std::optional<std::filesystem::path> explicitDir;
     if (contentOption) explicitDir = *contentOption;
     content = FindContentDir(explicitDir);
@@ -155,6 +170,16 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, s
         std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return false;
     }
+    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
+    // --data-dir names a folder for it.
+    if (_simulate && _dataDir.empty()) {
+        if (!watchFolder.Make("ostrel-watch-").empty()) {
+            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
+            return false;
+        }
+        _dataDir = watchFolder.path().string();
+    }
+    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {
         std::cerr << "ostrel play: " << data.error << "\n";
@@ -162,6 +187,17 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, s
     }
     dataPath = data.path;
     return true;
+}
+
+bool PlayCommand::LoadInputScript(std::optional<InputScript>& script) const {
+    if (_input.empty()) return true;
+    std::vector<std::string> errors;
+    script = InputScript::Load(_input, errors);
+    if (script) return true;
+    std::cerr << "ostrel play: the input script has errors:\n";
+    for (const std::string& e : errors)
+        std::cerr << e << "\n";
+    return false;
 }
 
 void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const {

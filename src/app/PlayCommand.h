@@ -11,18 +11,23 @@ class App;
 namespace ostrel {
 
 class Engine;
+class InputScript;
 class SdlRunner;
+class TempFolder;
 struct SdlRunOptions;
 
 /// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
 /// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
 /// runs it until the window closes or --frames have run. Without a display it says so and names the
 /// headless ways to run the game. With --bench it fills both boards with squads of nine, fighting, and
-/// prints frame times.
+/// prints frame times. With --input it replays a script of timed input events (InputScript) from its
+/// first frame.
 class PlayCommand {
 public:
     /// Name of the scene the game starts in.
     static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
+    /// The development scene that --simulate shows: the main scene plus the play-through.
+    static constexpr const char* SIMULATION_SCENE = "Ostrel_SimulationScene";
     /// Exit code when no window can be opened.
     static constexpr int NO_DISPLAY = 3;
 
@@ -44,9 +49,12 @@ private:
         int squads = 0;
     };
 
-    /// The content and data folders; false (said on standard error) when either is missing.
-    bool FindFolders(const std::optional<std::string>& contentOption, std::filesystem::path& content,
-                     std::filesystem::path& dataPath) const;
+    /// The content and data folders (for --simulate without --data-dir, `watchFolder`, made here); false
+    /// (said on standard error) when either is missing.
+    bool FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
+                     std::filesystem::path& content, std::filesystem::path& dataPath);
+    /// Reads --input when given; false (said) when the script has errors.
+    bool LoadInputScript(std::optional<InputScript>& script) const;
     void FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const;
     /// Loads --scene, else the main scene (filled for --bench), else builds the demo scene; false (said)
     /// when --scene names no scene.
@@ -61,9 +69,11 @@ private:
     std::optional<uint32_t> _seed;
     std::string _scene;
     std::string _font;
+    std::string _input;
     int _msaa = 4;
     bool _bench = false;
     bool _demo = false;
+    bool _simulate = false;
     bool _mute = false;
     bool _log = false;
 };

@@ -26,17 +26,27 @@ void BattleStatsView::OnDestroy() {
     if (Slider* slider = OddsSlider.Get()) Tween::Kill(slider);
 }
 
+void BattleStatsView::OnEnable() {
+    float odds = CountAndShow();
+    if (Slider* slider = OddsSlider.Get()) {
+        Tween::Kill(slider);
+        slider->SetValue(std::clamp(odds, slider->minValue(), slider->maxValue()));
+    }
+}
+
 void BattleStatsView::UpdateUI(UnitController* unit) {
     (void)unit;
+    UpdateSlider(CountAndShow());
+}
+
+float BattleStatsView::CountAndShow() {
     int players = 0, enemies = 0;
     for (const Ref<UnitController>& entry : References::AliveUnits())
         if (const UnitController* u = entry.Get()) ++(u->PlayerSide() ? players : enemies);
     if (Text* label = PlayerUnitsCount.Get()) label->SetText(std::to_string(players));
     if (Text* label = EnemyUnitsCount.Get()) label->SetText(std::to_string(enemies));
     // With no player unit and enemies alive this is minus infinity: the slider's range stops it.
-    float odds =
-        enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
-    UpdateSlider(odds);
+    return enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
 }
 
 void BattleStatsView::UpdateSlider(float value) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "platform/device/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -27,7 +28,7 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 TEST(App, RefusesBadContentWithNonZeroExit) {
-    test::TempFolder folder("ostrel-app-");
+    TempFolder folder("ostrel-app-");
     const fs::path& dir = folder.path();
     Write(dir / "project.json", "{}");
     Write(dir / "templates" / "Broken.json", R"({"components": [{"type": "NoSuchThing"}]})");

@@ -13,7 +13,7 @@
 #include "battle/UnitType.h"
 #include "platform/core/Random.h"
 #include "progression/EnemyGenerator.h"
-#include "support/TempFolder.h"
+#include "support/ContentDir.h"
 
 namespace ostrel {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
 #include "support/FightFixture.h"
 #include "support/GameFixture.h"
@@ -66,7 +67,7 @@ protected:
         }
     }
 
-    test::TempFolder contentFolder{"ostrel-dev-"}, dataFolder{"ostrel-dev-"};
+    TempFolder contentFolder{"ostrel-dev-"}, dataFolder{"ostrel-dev-"};
     fs::path content = contentFolder.path(), data = dataFolder.path();
     std::string out, err;
 };
@@ -89,6 +90,7 @@ TEST_F(DevCommandsTest, TheEngineLogShowsOnlyWithLog) {
     ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "0"}), 0) << err;
     EXPECT_EQ(out, "0: 0:Gloom 0\n");
     EXPECT_EQ(err, "");
+    StoreBoard({{0, {UnitType::Infantry, 0}}});
     EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(),
                    "--max-seconds", "1"}),
               1)

@@ -101,8 +101,14 @@ TEST_F(BoardTest, DamagedStoredSlotsAreSkippedAndKept) {
     saves().SetInt("Board 0 3 Level", 1);
     saves().SetEnum("Board 0 4 Type", UnitType::Bomber);
     saves().SetInt("Board 0 4 Level", 2);
+    saves().SetEnum("Board 0 5 Type", UnitType::Archer);
+    saves().SetInt("Board 0 5 Level", 99999); // beyond every formation
+    saves().SetEnum("Board 0 6 Type", UnitType::Archer);
+    saves().SetInt("Board 0 6 Level", -5);
     playerBoard().LoadBoard();
     EXPECT_EQ(Layout(playerBoard()), "4:Bomber 2") << "no starting squad either: the board was not empty";
+    EXPECT_TRUE(world.Logged("Board 0 slot 5: stored level 99999 is outside Archer's formation"));
+    EXPECT_TRUE(world.Logged("Board 0 slot 6: stored level -5 is outside Archer's formation"));
     EXPECT_TRUE(world.Logged("Board 0 slot 0: stored kind without a level"));
     EXPECT_TRUE(world.Logged("Board 0 slot 1: stored kind 99 does not exist"));
     EXPECT_TRUE(world.Logged("Board 0 slot 2: no squad template for stored kind Guard"));
@@ -110,6 +116,7 @@ TEST_F(BoardTest, DamagedStoredSlotsAreSkippedAndKept) {
     world.ClearLog();
     EXPECT_EQ(Stored(0, 0), "Archer ?") << "nothing is deleted";
     EXPECT_EQ(Stored(0, 2), "Guard 1");
+    EXPECT_EQ(Stored(0, 5), "Archer 99999");
 }
 
 TEST_F(BoardTest, SpawningOnAnOccupiedSlotIsRefused) {

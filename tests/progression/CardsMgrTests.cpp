@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "persistence/Storage.h"
 #include "support/GameFixture.h"
 
@@ -35,8 +37,12 @@ TEST_F(CardsMgrTest, CardLevelsByCount) {
 TEST_F(CardsMgrTest, DuplicatesRequiredByCount) {
     struct Case {
         int count, required;
-    } cases[] = {{0, 1}, {1, 0}, {2, 1},  {3, 0},  {4, 1},  {5, 0},   {6, 3},
-                 {8, 1}, {9, 0}, {10, 7}, {16, 1}, {17, 0}, {18, -1}, {30, -1}};
+    } cases[] = {
+        {0, 1},   {1, 0},   {2, 1},
+        {3, 0},   {4, 1},   {5, 0},
+        {6, 3},   {8, 1},   {9, 0},
+        {10, 7},  {16, 1},  {17, 0},
+        {18, -1}, {30, -1}, {INT32_MIN, INT32_MAX}}; // a damaged stored count: the gap is capped, not wrapped
     for (const Case& c : cases) {
         SetCount(UnitType::Bomber, c.count);
         EXPECT_EQ(cards().GetDuplicatesRequired(UnitType::Bomber), c.required) << c.count << " cards";
@@ -133,6 +139,13 @@ TEST_F(CardsMgrTest, CardsPastTheSeventeenthKeepLevelFive) {
     cards().DebugUnlockSquad(Of(UnitType::Infantry));
     EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 5);
     EXPECT_EQ(cards().GetDuplicatesRequired(UnitType::Infantry), -1);
+}
+
+TEST_F(CardsMgrTest, AGrantAtTheTopOfTheCountRangeDoesNotWrap) {
+    SetCount(UnitType::Infantry, INT32_MAX);
+    cards().DebugUnlockSquad(Of(UnitType::Infantry));
+    EXPECT_EQ(cards().GetCount(UnitType::Infantry), INT32_MAX);
+    EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 5);
 }
 
 TEST_F(CardsMgrTest, PlayerUnitsFightAtTheirCardLevelAndEnemiesAtZero) {

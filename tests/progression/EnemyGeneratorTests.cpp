@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "persistence/Storage.h"
 #include "platform/core/Random.h"
 #include "support/GameFixture.h"
@@ -136,6 +138,18 @@ TEST_F(EnemyGeneratorTest, AFullBoardDropsTheRestOfTheBudget) {
     Army(200);
     EXPECT_EQ(enemyBoard().GetFreeSlot(), nullptr);
     EXPECT_FALSE(world.Logged("error"));
+}
+
+TEST_F(EnemyGeneratorTest, TheMostNegativePowerFillsTheBoardWithoutWrappingTheBudget) {
+    // A negative power grows the budget instead of spending it: the board fills and the draw stops.
+    Open(With(AllPowers(INT32_MIN), 3));
+    Army(1);
+    EXPECT_EQ(enemyBoard().GetFreeSlot(), nullptr);
+}
+
+TEST_F(EnemyGeneratorTest, TheLargestPowerIsNeverAffordableBeyondTheAlwaysPresentGloom) {
+    Open(With(AllPowers(INT32_MAX)));
+    EXPECT_EQ(Army(1), "0:Gloom 0");
 }
 
 TEST_F(EnemyGeneratorTest, FromLevelTwoHundredTenEveryDrawIsEight) {

@@ -13,7 +13,7 @@
 #include "platform/core/Transform.h"
 #include "shell/HapticsSystem.h"
 #include "shell/ShellTypes.h"
-#include "support/TempFolder.h"
+#include "support/ContentDir.h"
 
 namespace ostrel::test {
 
@@ -41,6 +41,7 @@ void ShellWorld::ReopenStore() {
 void ShellWorld::LoadFxClips() {
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : fs::directory_iterator(ContentDir() / "assets/Sounds/FX")) {
+        if (entry.path().extension() != ".json") continue; // the WAV files beside them
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
         files.emplace_back("assets/Sounds/FX/" + entry.path().stem().string(), text.str());

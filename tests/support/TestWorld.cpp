@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Random.h"
+#include "support/ContentDir.h"
 
 namespace ostrel::test {
 

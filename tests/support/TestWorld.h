@@ -8,7 +8,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "support/TempFolder.h"
+#include "platform/device/TempFolder.h"
 
 namespace ostrel::test {
 
@@ -47,7 +47,7 @@ public:
     void ClearLog() { _log.clear(); }
 
 private:
-    TempFolder _dataDir;
+    TempFolder _dataDir{"ostrel-test-"};
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<HeadlessRunner> _runner;
     std::vector<std::string> _log;

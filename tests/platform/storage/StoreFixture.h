@@ -11,8 +11,8 @@
 
 #include "platform/core/EnumTable.h"
 #include "platform/core/Log.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
-#include "support/TempFolder.h"
 
 namespace ostrel::test {
 

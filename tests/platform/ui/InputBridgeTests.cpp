@@ -45,6 +45,15 @@ TEST(UiInputBridge, MouseAndTouchReachTheUiBeforeAnyComponentUpdates) {
     world.StepFrames(1);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"down", "up", "click"}));
     EXPECT_EQ(probe->seenAtUpdate, 3u);
+    EXPECT_TRUE(UIEventSystem::Current().PressTakenByUI()) << "the mouse press, asked about by default";
+
+    Input::QueueMouseMove({20, 20});
+    Input::QueueMouseButton(0, true);
+    world.StepFrames(1);
+    EXPECT_TRUE(UIEventSystem::Current().IsPointerDown());
+    EXPECT_FALSE(UIEventSystem::Current().PressTakenByUI()) << "a press beside the button";
+    Input::QueueMouseButton(0, false);
+    world.StepFrames(1);
 
     g_seen.clear();
     Input::QueueTouch(0, TouchPhase::Began, {270, 480});

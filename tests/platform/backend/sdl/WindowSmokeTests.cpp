@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
+#include "platform/device/TempFolder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelCatalog.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
+#include "support/ContentDir.h"
 #include "support/TestWorld.h"
 
 // The window smoke test: `ostrel play` runs 120 frames under Xvfb and writes its last frame; the
@@ -145,7 +147,7 @@ protected:
         return false;
     }
 
-    test::TempFolder folder;
+    TempFolder folder;
     fs::path dir; // the picture, the log and the run's data folder
     std::string skipped;
 };
@@ -308,6 +310,26 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     for (Text* text : FindObjectsOfType<Text>())
         if (!text->text().empty()) ++texts;
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
+}
+
+// A replay script with a fault is refused before any window opens, naming the file and line.
+TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
+    const fs::path script = dir / "press.input";
+    std::ofstream(script) << "# press the battle button\n"
+                          << R"({"frame": 10, "type": "tap", "x": 270, "y": 880})"
+                          << "\n"
+                          << R"({"frame": 20, "type": "press", "x": 270, "y": 880})"
+                          << "\n";
+    const fs::path log = dir / "play.log";
+    std::ostringstream cmd;
+    cmd << "ASAN_OPTIONS=detect_leaks=0 '" << OSTREL_BINARY << "' --content '" << OSTREL_SDL_TEST_CONTENT
+        << "' play --frames 1 --mute --data-dir '" << (dir / "data").string() << "' --input '"
+        << script.string() << "' >'" << log.string() << "' 2>&1";
+    int status = std::system(cmd.str().c_str());
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << output;
+    EXPECT_NE(output.find(script.string() + ":3: unknown type \"press\""), std::string::npos) << output;
 }
 
 } // namespace
