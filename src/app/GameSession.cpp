@@ -25,12 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ResetGameStatics() {
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
-}
-
 // The store is one SQLite file and its write-ahead log; with no game running on them, the two copied
 // together are the store as it was last committed.
 std::string CopyStore(const fs::path& from, const fs::path& to) {
@@ -49,7 +43,6 @@ std::string CopyStore(const fs::path& from, const fs::path& to) {
 GameSession::GameSession(bool log) {
     _logWasEnabled = Log::Enabled();
     if (log) Log::SetEnabled(true);
-    ResetGameStatics();
     _engine = std::make_unique<Engine>();
     _runner = std::make_unique<HeadlessRunner>(*_engine);
 }
@@ -60,7 +53,6 @@ GameSession::~GameSession() {
     PlayerPrefs::Bind(nullptr);
     _store.reset();
     PublisherSdk::SetDataFolder({});
-    ResetGameStatics();
     Log::SetEnabled(_logWasEnabled);
 }
 

@@ -19,7 +19,7 @@ class StoreDatabase;
 /// never written). The log is on only when asked for. Everything is undone when the session ends.
 class GameSession {
 public:
-    /// A fresh engine with the game's statics cleared; `log` switches the engine's log on.
+    /// A fresh engine (the game's static state went with the last one); `log` switches the engine's log on.
     explicit GameSession(bool log = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -23,9 +23,4 @@ void RegisterArmyTypes() {
     TypeRegistry::RegisterAsset<FormationThreeToNine>();
 }
 
-void ResetArmyStatics() {
-    Slot::ResetStatics();
-    GameplaySimulation::SimulationEnabled = false;
-}
-
 } // namespace ostrel

@@ -4,6 +4,7 @@
 #include "army/Squad.h"
 #include "battle/UnitController.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "progression/CardsMgr.h"
 
@@ -143,8 +144,10 @@ void References::ResetStatics() {
     s_aliveSquads.clear();
     s_aliveUnits.clear();
     s_existingSlots.clear();
-    UnitRemovedEvent.Clear();
-    UnitsChangedEvent.Clear();
 }
+
+namespace {
+const bool kListsRegistered = StaticState::Register(&kListsRegistered, &References::ResetStatics);
+} // namespace
 
 } // namespace ostrel

@@ -8,7 +8,7 @@
 #include "persistence/IntProperty.h"
 #include "persistence/SkinType.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -45,8 +45,9 @@ public:
 
     /// Unlocked state per look id; false when never written.
     PersistenceStorage::DynamicBoolProperty<int32_t> Unlocked;
-    /// Raised after the selection is set.
-    Event<> OnSelectedSkinChanged;
+    /// Raised after the selection is set. The families live for the program, so their subscriptions are
+    /// dropped with the engine's static state.
+    StaticEvent<> OnSelectedSkinChanged;
 
 private:
     SkinType _type;

@@ -9,6 +9,7 @@
 #include "battle/ViewSwitcher.h"
 #include "persistence/Storage.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/StaticState.h"
 #include "progression/FloatVariable.h"
 #include "progression/Money.h"
 #include "progression/OpenChestDialog.h"
@@ -175,9 +176,7 @@ TEST_F(BattlefieldTest, AVictoryThatReachesAnEvenLevelQueuesTheChestBehindTheVic
             EXPECT_EQ(dialogs.currentDialog.Get(), chest) << "shown once the victory has gone";
             EXPECT_EQ(requested, 1);
         }
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
+        StaticState::ResetAll();
         events.clear();
     }
 }
