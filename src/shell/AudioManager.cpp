@@ -4,6 +4,7 @@
 
 #include "persistence/PlayerPrefs.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/GameSettings.h"
@@ -13,7 +14,9 @@ namespace ostrel {
 
 namespace {
 
-const EnumTable& FxTypes() { return DescribeEnum(FxType{}); }
+const EnumTable& FxTypes() {
+    return DescribeEnum(FxType{});
+}
 
 std::string NameOf(FxType type) {
     std::string_view name = FxTypes().NameOf(static_cast<int>(type));
@@ -22,7 +25,9 @@ std::string NameOf(FxType type) {
 
 } // namespace
 
-bool AudioManager::MusicEnabled() const { return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1; }
+bool AudioManager::MusicEnabled() const {
+    return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetMusicEnabled(bool enabled) {
     _musicEnabled = enabled;
@@ -39,7 +44,9 @@ void AudioManager::SetMusicEnabled(bool enabled) {
     }
 }
 
-bool AudioManager::SoundEnabled() const { return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1; }
+bool AudioManager::SoundEnabled() const {
+    return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetSoundEnabled(bool enabled) {
     _soundEnabled = enabled;
@@ -70,6 +77,10 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::LoadClips() {
+    // Half a minute of music takes a moment to make: only a speaker needs its samples.
+    if (AudioSource* music = musicAudioSource.Get())
+        if (AudioClip* clip = music->clip(); clip && !AudioSystem::Get().headless())
+            SoundSynth::FillMusic(*clip);
     fxAudioClips.clear();
     for (const auto& [name, value] : FxTypes().Entries()) {
         // Find, not Load: a missing clip is only worth a line when somebody asks for it.
