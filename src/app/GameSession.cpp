@@ -112,10 +112,12 @@ std::string GameSession::CheckScene() {
         add("no CardsMgr");
     } else {
         std::vector<UnitType> needed = {UnitType::Infantry};
-        for (int kind = 7; kind <= 14; ++kind) needed.push_back(static_cast<UnitType>(kind));
+        for (int kind = 7; kind <= 14; ++kind)
+            needed.push_back(static_cast<UnitType>(kind));
         for (UnitType kind : needed)
             if (!cards->GetUnit(kind))
-                add("no squad template for " + std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))));
+                add("no squad template for " +
+                    std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))));
     }
     return missing.empty() ? std::string() : "the scene cannot run battles: " + missing;
 }

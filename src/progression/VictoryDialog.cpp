@@ -26,6 +26,8 @@ void VictoryDialog::ContinueClicked() {
     Hide(false);
 }
 
-Battlefield* VictoryDialog::GetBattlefield() const { return _battlefield.Get(); }
+Battlefield* VictoryDialog::GetBattlefield() const {
+    return _battlefield.Get();
+}
 
 } // namespace ostrel

@@ -4,11 +4,9 @@
 
 #include "persistence/PlayerPrefs.h"
 #include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/GameSettings.h"
-#include "shell/SoundSynth.h"
 
 namespace ostrel {
 
@@ -77,16 +75,10 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::LoadClips() {
-    // Half a minute of music takes a moment to make: only a speaker needs its samples.
-    if (AudioSource* music = musicAudioSource.Get())
-        if (AudioClip* clip = music->clip(); clip && !AudioSystem::Get().headless())
-            SoundSynth::FillMusic(*clip);
     fxAudioClips.clear();
     for (const auto& [name, value] : FxTypes().Entries()) {
         // Find, not Load: a missing clip is only worth a line when somebody asks for it.
-        AudioClip* clip = AudioClips::Find(FX_FOLDER + name);
-        if (clip) SoundSynth::Fill(*clip, static_cast<FxType>(value));
-        fxAudioClips[value] = clip;
+        fxAudioClips[value] = AudioClips::Find(FX_FOLDER + name);
     }
 }
 

@@ -322,14 +322,6 @@ std::vector<float> SoundSynth::MakeMusic(float seconds) {
     return BattleLoop(At(seconds));
 }
 
-bool SoundSynth::FillMusic(AudioClip& clip) {
-    if (clip.hasSamples() || !clip.file().empty() || clip.length() <= 0) return false;
-    static std::map<float, std::vector<float>> made;
-    auto it = made.find(clip.length());
-    if (it == made.end()) it = made.emplace(clip.length(), MakeMusic(clip.length())).first;
-    return clip.SetSamples(it->second, SAMPLE_RATE);
-}
-
 float SoundSynth::Length(FxType type) {
     switch (type) {
     case FxType::PurchaseSuccess:

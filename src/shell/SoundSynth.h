@@ -25,9 +25,6 @@ public:
     /// The battle music: a loop of `seconds` (whole bars at 120 beats a minute) whose end runs into
     /// its start without a seam.
     static std::vector<float> MakeMusic(float seconds);
-    /// Gives a music clip the battle loop at the clip's length when it has no samples and names no
-    /// WAV file; true if it did.
-    static bool FillMusic(AudioClip& clip);
 };
 
 } // namespace ostrel

@@ -42,6 +42,7 @@ void ShellWorld::LoadFxClips() {
     ASSERT_NE(root, nullptr) << "OSTREL_CONTENT_DIR is not set";
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : fs::directory_iterator(fs::path(root) / "assets/Sounds/FX")) {
+        if (entry.path().extension() != ".json") continue; // the WAV files beside them
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
         files.emplace_back("assets/Sounds/FX/" + entry.path().stem().string(), text.str());
@@ -50,7 +51,9 @@ void ShellWorld::LoadFxClips() {
     ASSERT_EQ(world.LoadContent(files), "");
 }
 
-GameSettings* ShellWorld::AddSettings() { return GameObject::Create("Settings")->AddComponent<GameSettings>(); }
+GameSettings* ShellWorld::AddSettings() {
+    return GameObject::Create("Settings")->AddComponent<GameSettings>();
+}
 
 AudioManager* ShellWorld::AddAudioManager(float fxVolume) {
     GameObject* root = GameObject::Create("Audio");
@@ -75,11 +78,17 @@ AudioManager* ShellWorld::AddAudioManager(float fxVolume) {
     return manager;
 }
 
-Caller* ShellWorld::AddCaller() { return GameObject::Create("Caller")->AddComponent<Caller>(); }
+Caller* ShellWorld::AddCaller() {
+    return GameObject::Create("Caller")->AddComponent<Caller>();
+}
 
-HeadlessAudioBackend& ShellWorld::sound() { return *AudioSystem::Get().headless(); }
+HeadlessAudioBackend& ShellWorld::sound() {
+    return *AudioSystem::Get().headless();
+}
 
-HeadlessHapticsBackend& ShellWorld::haptics() { return *HapticsSystem::Get().headless(); }
+HeadlessHapticsBackend& ShellWorld::haptics() {
+    return *HapticsSystem::Get().headless();
+}
 
 std::vector<std::string> ShellWorld::OneShots() {
     std::vector<std::string> shots;
