@@ -21,6 +21,8 @@ public:
     static constexpr const char* FIRST_SCENE = "Ostrel_StartScene";
     /// Name of the scene that holds the game (where --bench starts).
     static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
+    /// The development scene that --simulate shows: the main scene plus the play-through.
+    static constexpr const char* SIMULATION_SCENE = "Ostrel_SimulationScene";
     /// Exit code when no window can be opened.
     static constexpr int NO_DISPLAY = 3;
 
@@ -46,6 +48,7 @@ private:
     std::string _input;
     int _msaa = 4;
     bool _bench = false;
+    bool _simulate = false;
     bool _mute = false;
     bool _log = false;
 };

@@ -26,6 +26,11 @@ void VictoryDialog::ContinueClicked() {
     Hide(false);
 }
 
+void VictoryDialog::InAnimationEnded() {
+    BaseDialog::InAnimationEnded();
+    OnDialogFullyShownEvent.Invoke();
+}
+
 Battlefield* VictoryDialog::GetBattlefield() const {
     return _battlefield.Get();
 }
