@@ -34,7 +34,9 @@ void Board::Awake() {
     Slot::SlotModifiedEvent.Add(this, &Board::CheckSaveBoard);
 }
 
-void Board::OnDestroy() { Slot::SlotModifiedEvent.Remove(this, &Board::CheckSaveBoard); }
+void Board::OnDestroy() {
+    Slot::SlotModifiedEvent.Remove(this, &Board::CheckSaveBoard);
+}
 
 std::vector<Slot*> Board::Slots() const {
     std::vector<Slot*> slots;
@@ -139,7 +141,8 @@ void Board::SaveBoard(Slot* slot) {
 }
 
 void Board::SaveBoard() {
-    for (Slot* slot : Slots()) SaveBoard(slot);
+    for (Slot* slot : Slots())
+        SaveBoard(slot);
 }
 
 void Board::LoadBoard() {
@@ -172,7 +175,8 @@ bool Board::LoadSlot(int index) {
         return false;
     }
     if (DescribeEnum(*kind).NameOf(static_cast<int>(*kind)).empty()) {
-        Log::Error(where + ": stored kind " + std::to_string(static_cast<int>(*kind)) + " does not exist; slot skipped");
+        Log::Error(where + ": stored kind " + std::to_string(static_cast<int>(*kind)) +
+                   " does not exist; slot skipped");
         return false;
     }
     SaveResult<int32_t> level = store->GetInt(LevelKey(index));
