@@ -13,7 +13,8 @@ namespace ostrel {
 /// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
 /// runs it until the window closes or --frames have run. Without a display it says so and names the
 /// headless ways to run the game. With --bench it fills both boards with squads of nine, fighting, and
-/// prints frame times.
+/// prints frame times. With --input it replays a script of timed input events (InputScript) from its
+/// first frame.
 class PlayCommand {
 public:
     /// Name of the scene the game starts in.
@@ -40,6 +41,7 @@ private:
     std::optional<uint32_t> _seed;
     std::string _scene;
     std::string _font;
+    std::string _input;
     int _msaa = 4;
     bool _bench = false;
     bool _demo = false;

@@ -162,8 +162,8 @@ void Board::LoadBoard() {
 }
 
 // One stored slot. The two keys are always written and deleted together; a slot whose entry is
-// damaged (no level, a kind that no longer exists or has no template) is skipped with a log line and
-// its keys are left as they are, so nothing the player had is deleted by a load.
+// damaged (no level, a level outside the formation, a kind that no longer exists or has no template) is
+// skipped with a log line and its keys are left as they are, so nothing the player had is deleted by a load.
 bool Board::LoadSlot(int index) {
     SaveStore* store = PlayerPrefs::Saves();
     Slot* slot = _slots[static_cast<size_t>(index)].Get();
@@ -185,8 +185,15 @@ bool Board::LoadSlot(int index) {
         return false;
     }
     References* references = References::Instance();
-    if (!references || !references->GetSquad(*kind)) {
+    Squad* prefab = references ? references->GetSquad(*kind) : nullptr;
+    if (!prefab) {
         Log::Error(where + ": no squad template for stored kind " + KindName(*kind) + "; slot skipped");
+        return false;
+    }
+    // A level the formation has no row for would build a squad without units.
+    if (prefab->Formation && prefab->Formation->GetOffsets(*level).empty()) {
+        Log::Error(where + ": stored level " + std::to_string(*level) + " is outside " + KindName(*kind) +
+                   "'s formation; slot skipped");
         return false;
     }
     return SpawnSquad(*kind, *level, slot, false) != nullptr;

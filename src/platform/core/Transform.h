@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -68,6 +69,11 @@ public:
     /// The descendant at a "/"-separated path of child names, or null.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
+
+protected:
+    /// Runs `change` (the move to another parent); a subclass whose children are placed against its
+    /// own size keeps them where they were meant to be across the move.
+    virtual void ChangeParent(const std::function<void()>& change) { change(); }
 
 private:
     glm::vec3 _localPosition{0, 0, 0};
