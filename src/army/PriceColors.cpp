@@ -4,21 +4,15 @@
 
 #include "platform/ui/Text.h"
 #include "progression/Money.h"
+#include "shell/Const.h"
 
 namespace ostrel {
-
-Color PriceColors::CanAffordColor() {
-    return Color::White();
-}
-
-Color PriceColors::CannotAffordColor() {
-    return {1.0f, 77.0f / 255.0f, 77.0f / 255.0f, 1.0f};
-}
 
 void PriceColors::ShowPrice(Text* label, int32_t price) {
     if (!label) return;
     label->SetText(std::to_string(price));
-    label->SetColor(Money::CanAfford(price) ? CanAffordColor() : CannotAffordColor());
+    const generated::Colors& colors = Const::Colors();
+    label->SetColor(Money::CanAfford(price) ? colors.CanAffordColor : colors.CannotAffordColor);
 }
 
 } // namespace ostrel

@@ -29,6 +29,7 @@
 #include "platform/input/Input.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/CardsMgr.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/DialogMgr.h"
@@ -131,6 +132,12 @@ protected:
         return {p.x, p.y};
     }
     static glm::vec2 ScreenOf(Slot* slot) { return ScreenOf(slot->transform()->position()); }
+    /// The centre of a user-interface element on the screen, in pixels.
+    static glm::vec2 CentreOf(const Component* element) {
+        glm::vec3 corners[4];
+        element->GetComponent<RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
     /// A mouse click at a screen point, over one frame.
     void Click(glm::vec2 at) {
         Input::QueueMouseMove(at);
