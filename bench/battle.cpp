@@ -82,6 +82,37 @@ std::vector<StoredSquad> BoardFor(int level) {
             {8, U::PriestMage, 1}, {9, U::Guard, 1}};
 }
 
+// Between two battles: the battlefield's load (the field emptied, the stored board and the next
+// level's army built) and the frame that follows it, at level 50 with a board of that size.
+void BM_BattleReload(benchmark::State& state) {
+    GameSession session;
+    if (!Open(session, state)) return;
+    HeadlessBattle::StorePlayerBoard(session, BoardFor(50));
+    Storage::BattlefieldLevel.SetValue(50);
+    session.runner().Step();
+    for (auto _ : state) {
+        session.battlefield().LoadNewBattle();
+        session.runner().Step();
+    }
+    state.counters["units"] = HeadlessBattle::Living(true) + HeadlessBattle::Living(false);
+}
+BENCHMARK(BM_BattleReload)->Unit(benchmark::kMillisecond);
+
+// The main scene loaded again in the same process (what stays the same between loads is made once),
+// with its first frame and first battle load.
+void BM_SceneReload(benchmark::State& state) {
+    GameSession session;
+    if (!Open(session, state)) return;
+    HeadlessBattle::StorePlayerBoard(session, BoardFor(50));
+    Storage::BattlefieldLevel.SetValue(50);
+    session.runner().Step();
+    for (auto _ : state) {
+        session.engine().LoadSceneNow("Ostrel_MainScene");
+        session.runner().Step();
+    }
+}
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond);
+
 void BM_BattleGameSecondsPerWallSecond(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     double game = 0, wall = 0;

@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> GameObject::NewDetached(std::string name) {
 GameObject* GameObject::AttachChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->_parent = this;
+    raw->_transform->MarkWorldStale();
     raw->SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
     return raw;
@@ -43,6 +44,7 @@ GameObject* GameObject::AttachChild(std::unique_ptr<GameObject> child) {
 GameObject* GameObject::AttachRoot(Scene& scene, std::unique_ptr<GameObject> root) {
     GameObject* raw = root.get();
     raw->_parent = nullptr;
+    raw->_transform->MarkWorldStale();
     raw->SetSceneRecursive(&scene);
     scene._roots.push_back(std::move(root));
     return raw;
@@ -74,6 +76,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     _parent = nullptr;
+    _transform->MarkWorldStale();
     return owned;
 }
 
