@@ -8,6 +8,7 @@
 #include "army/Squad.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/device/PublisherSdk.h"
@@ -25,7 +26,9 @@ namespace ostrel {
 
 namespace {
 
-std::string StoredLevelText() { return std::to_string(Storage::BattlefieldLevel.Value()); }
+std::string StoredLevelText() {
+    return std::to_string(Storage::BattlefieldLevel.Value());
+}
 
 void PlaySound(FxType sound, float volume) {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound, FxPlayMode::FRAME, volume, 1);
@@ -33,8 +36,7 @@ void PlaySound(FxType sound, float volume) {
 
 // The live squads and slots at this moment: the lists may change while we walk them (a squad whose
 // units all die while stopping, a slot reporting a change).
-template <class T>
-std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+template <class T> std::vector<T*> Live(const std::vector<Ref<T>>& list) {
     std::vector<T*> live;
     for (const Ref<T>& entry : list)
         if (T* object = entry.Get()) live.push_back(object);
@@ -54,7 +56,9 @@ void Battlefield::Awake() {
     Money::MoneyAddedEvent.Add(this, &Battlefield::OnMoneyAdded);
 }
 
-void Battlefield::Start() { LoadNewBattle(); }
+void Battlefield::Start() {
+    LoadNewBattle();
+}
 
 void Battlefield::OnDestroy() {
     References::UnitRemovedEvent.Remove(this, &Battlefield::CheckForBattleEnd);
@@ -62,11 +66,14 @@ void Battlefield::OnDestroy() {
 }
 
 void Battlefield::LoadNewBattle() {
+    // The last battle's writes go into the store's file now, while nothing moves on the field.
+    PlayerPrefs::Checkpoint();
     if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
     References::ClearSquads();
     References::ClearUnits();
     std::vector<Slot*> slots = Live(References::ExistingSlots());
-    for (Slot* slot : slots) slot->ResetView();
+    for (Slot* slot : slots)
+        slot->ResetView();
     for (Slot* slot : slots)
         if (slot->UnavailableToPlayer) slot->AssignSquad(nullptr, true);
     if (Board* board = PlayerBoard.Get())
@@ -83,8 +90,10 @@ void Battlefield::LoadNewBattle() {
 void Battlefield::StartBattle() {
     VibrationMgr::Vibrate(VibrationType::LightImpact);
     BattleButtonPressedEvent.Invoke();
-    for (Squad* squad : Live(References::AliveSquads())) squad->Activate();
-    for (Slot* slot : Live(References::ExistingSlots())) slot->DeactivateView();
+    for (Squad* squad : Live(References::AliveSquads()))
+        squad->Activate();
+    for (Slot* slot : Live(References::ExistingSlots()))
+        slot->DeactivateView();
     BattleInProgress = true;
     CheckForBattleEnd(nullptr);
     PlaySound(FxType::BattleStartHorn, 0.6f);
@@ -106,7 +115,8 @@ void Battlefield::CheckForBattleEnd(UnitController* unit) {
 }
 
 void Battlefield::EndBattle(bool playerWon) {
-    for (Squad* squad : Live(References::AliveSquads())) squad->EndFight(true);
+    for (Squad* squad : Live(References::AliveSquads()))
+        squad->EndFight(true);
     BattleInProgress = false;
     if (playerWon) {
         Storage::BattlefieldLevel.Increase(1);

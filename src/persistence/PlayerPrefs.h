@@ -31,6 +31,9 @@ public:
 
     /// The typed save store, or null while no store is bound.
     static SaveStore* Saves();
+    /// Copies the store's write-ahead log into its file, where no frame waits (at a battle's load);
+    /// nothing while no store is bound.
+    static void Checkpoint();
 
 private:
     static bool Ready(const char* what);
