@@ -3,13 +3,17 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIMethods.h"
 #include "shell/AudioManager.h"
+#include "shell/Const.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
 #include "shell/ManualPoolable.h"
 #include "shell/MenuPool.h"
+#include "shell/OstrelConstants.h"
+#include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShaderReferences.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -25,6 +29,10 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<FollowingPoolable>();
     TypeRegistry::RegisterComponent<ManualPoolable>();
     TypeRegistry::RegisterComponent<SettingsDialog>();
+    TypeRegistry::RegisterComponent<ScriptableReferences>();
+    TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterAsset<Const>();
+    TypeRegistry::RegisterAsset<OstrelConstants>();
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
 }
 

@@ -52,12 +52,14 @@ GameObject* GameObject::AttachRoot(Scene& scene, std::unique_ptr<GameObject> roo
 
 void GameObject::DropRoots(Scene& scene) {
     // Free from the back so that nothing shifts; no hook runs for inert objects.
-    while (!scene._roots.empty()) scene._roots.pop_back();
+    while (!scene._roots.empty())
+        scene._roots.pop_back();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (auto& child : _children) child->SetSceneRecursive(scene);
+    for (auto& child : _children)
+        child->SetSceneRecursive(scene);
 }
 
 std::vector<std::unique_ptr<GameObject>>* GameObject::OwnerList() const {
@@ -86,7 +88,9 @@ std::unique_ptr<GameObject> GameObject::DetachInert() {
     return DetachFromOwner();
 }
 
-bool GameObject::IsTemplate() const { return _scene && _scene->inert(); }
+bool GameObject::IsTemplate() const {
+    return _scene && _scene->inert();
+}
 
 bool GameObject::activeInHierarchy() const {
     if (!_scene || _scene->inert()) return false;

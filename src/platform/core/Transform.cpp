@@ -16,7 +16,9 @@ void Transform::Fields(FieldVisitor& v) {
     MarkWorldStale(); // the visitor may have written the pose
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(_localRotation);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }
@@ -80,17 +82,27 @@ void Transform::SetRotation(const glm::quat& rotation) {
     MarkWorldStale();
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? p->lossyScale() * _localScale : _localScale;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
+glm::vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * kUp;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * kRight;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
@@ -98,20 +110,29 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(LookRotation(dir, worldUp));
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (Transform* p = t->parent()) t = p;
+    while (Transform* p = t->parent())
+        t = p;
     return const_cast<Transform*>(t);
 }
 
-size_t Transform::childCount() const { return gameObject()->childCount(); }
+size_t Transform::childCount() const {
+    return gameObject()->childCount();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     GameObject* child = gameObject()->GetChild(index);
@@ -187,14 +208,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = go->activeInHierarchy();
 
     Scene* scene = go->scene();
-    std::unique_ptr<GameObject> owned = go->DetachFromOwner();
-    if (!owned) return;
-    if (target) {
-        target->AttachChild(std::move(owned));
-    } else {
-        Scene* home = scene ? scene : &Engine::Current().activeScene();
-        GameObject::AttachRoot(*home, std::move(owned));
-    }
+    bool moved = false;
+    ChangeParent([&] {
+        std::unique_ptr<GameObject> owned = go->DetachFromOwner();
+        if (!owned) return;
+        moved = true;
+        if (target) {
+            target->AttachChild(std::move(owned));
+        } else {
+            Scene* home = scene ? scene : &Engine::Current().activeScene();
+            GameObject::AttachRoot(*home, std::move(owned));
+        }
+    });
+    if (!moved) return;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

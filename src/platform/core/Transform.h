@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -85,6 +86,11 @@ public:
 
     /// Forgets the kept world values of this object and its descendants (their pose or parent changed).
     void MarkWorldStale();
+
+protected:
+    /// Runs `change` (the move to another parent); a subclass whose children are placed against its
+    /// own size keeps them where they were meant to be across the move.
+    virtual void ChangeParent(const std::function<void()>& change) { change(); }
 
 private:
     enum Kept : uint8_t { MATRIX = 1, INVERSE = 2, ROTATION = 4, ALL = MATRIX | INVERSE | ROTATION };

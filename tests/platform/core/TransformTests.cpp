@@ -12,8 +12,8 @@ namespace ostrel {
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                        << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 class TransformTest : public ::testing::Test {
@@ -103,7 +103,8 @@ TEST_F(TransformTest, KeptWorldPosesFollowChangesAboveThem) {
 
 TEST_F(TransformTest, SiblingOrderAndFind) {
     GameObject* root = GameObject::Create("root");
-    for (const char* n : {"a", "b", "c"}) GameObject::Create(n)->transform()->SetParent(root->transform());
+    for (const char* n : {"a", "b", "c"})
+        GameObject::Create(n)->transform()->SetParent(root->transform());
     Transform* c = root->transform()->Find("c");
     ASSERT_NE(c, nullptr);
     c->SetAsFirstSibling();
