@@ -10,7 +10,6 @@
 
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
-#include "app/PlayDemoScene.h"
 #include "app/SdlHapticsBackend.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -27,6 +26,7 @@
 #include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "shell/SaveNoticeView.h"
 
 namespace ostrel {
 
@@ -43,13 +43,11 @@ PlayCommand::PlayCommand(CLI::App& app) {
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
-    _command->add_option("--scene", _scene, "Start in this scene instead of the main scene");
+    _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
     _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
     _command->add_flag("--bench", _bench,
                        "Fill both boards, run flat out and print frame times (600 frames)");
-    _command->add_flag("--demo", _demo,
-                       "Show the built-in demo scene even when the content has a main scene");
     _command->add_option(
         "--input", _input,
         "Replay timed input events from FILE (one JSON object per line) from the first frame");
@@ -87,7 +85,10 @@ public:
                       << store.error << "\n";
             return false;
         }
-        if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
+        if (!store.playerMessage.empty()) {
+            std::cerr << "ostrel play: " << store.playerMessage << "\n";
+            SaveNoticeView::Pending = store.playerMessage; // and in the window, when the main scene starts
+        }
         _database = std::move(store.database);
         PlayerPrefs::Bind(_database.get());
         PublisherSdk::SetDataFolder(folder);
@@ -133,6 +134,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         return 2;
     }
     Application::SetPersistentDataPath(dataPath);
+    // --log keeps the log on in every scene, whatever the application settings switch at start-up.
+    if (_log)
+        engine.sceneLoaded.Add(
+            Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
     FillWindowOptions(content, options);
     SdlRunner runner(engine);
@@ -211,24 +216,18 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
 }
 
 bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {
-    if (!_scene.empty()) {
-        if (!engine.LoadSceneNow(_scene)) {
-            std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
-            return false;
-        }
-        start.shown = _scene;
-    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
-        engine.LoadSceneNow(MAIN_SCENE);
-        start.shown = MAIN_SCENE;
-        if (_bench) {
-            // The benchmark's load: after the first frame has built the battle, both boards full of
-            // squads of nine, fighting.
-            engine.Frame(Time::kFixedStep);
-            start.squads = PlayBench::FillBoardsAndFight(engine);
-        }
-    } else {
-        start.units = PlayDemoScene::Build({_bench, _bench});
-        start.shown = "the built-in demo scene";
+    // --scene, else for --bench the main scene, else the scene the game starts in.
+    const std::string scene = !_scene.empty() ? _scene : _bench ? MAIN_SCENE : FIRST_SCENE;
+    if (!engine.LoadSceneNow(scene)) {
+        std::cerr << "ostrel play: the content has no scene \"" << scene << "\"\n";
+        return false;
+    }
+    start.shown = scene;
+    if (_scene.empty() && _bench) {
+        // The benchmark's load: after the first frame has built the battle, both boards full of squads
+        // of nine, fighting.
+        engine.Frame(Time::kFixedStep);
+        start.squads = PlayBench::FillBoardsAndFight(engine);
     }
     return true;
 }
@@ -238,11 +237,10 @@ void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) c
     glm::ivec2 size = runner.window().drawableSize();
     std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x
               << "x" << size.y << " on " << runner.window().rendererName() << "\n"
-              << "bench: " << (start.units ? std::to_string(start.units) + " units, " : std::string())
-              << (start.squads ? std::to_string(start.squads) + " squads, " : std::string()) << c.scene.models
-              << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
-              << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, " << c.drawCalls
-              << " draw calls a frame\n"
+              << "bench: " << (start.squads ? std::to_string(start.squads) + " squads, " : std::string())
+              << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
+              << " shadows, " << c.scene.particles << " particles, " << c.uiElements
+              << " screen UI elements, " << c.drawCalls << " draw calls a frame\n"
               << runner.stats().Report();
 }
 

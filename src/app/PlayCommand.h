@@ -17,14 +17,16 @@ class TempFolder;
 struct SdlRunOptions;
 
 /// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
-/// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
-/// runs it until the window closes or --frames have run. Without a display it says so and names the
-/// headless ways to run the game. With --bench it fills both boards with squads of nine, fighting, and
-/// prints frame times. With --input it replays a script of timed input events (InputScript) from its
-/// first frame.
+/// content, then the scene named by --scene, else the first scene (which leads through the initial
+/// scene to the main scene), and runs it until the window closes or --frames have run. Without a display it
+/// says so and names the headless ways to run the game. With --bench it fills both boards with squads of
+/// nine, fighting, and prints frame times. With --input it replays a script of timed input events
+/// (InputScript) from its first frame.
 class PlayCommand {
 public:
     /// Name of the scene the game starts in.
+    static constexpr const char* FIRST_SCENE = "Ostrel_StartScene";
+    /// Name of the scene that holds the game (where --bench starts).
     static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
     /// The development scene that --simulate shows: the main scene plus the play-through.
     static constexpr const char* SIMULATION_SCENE = "Ostrel_SimulationScene";
@@ -45,7 +47,6 @@ private:
     /// What the window starts with, for the bench's report.
     struct StartScene {
         std::string shown;
-        int units = 0;
         int squads = 0;
     };
 
@@ -56,8 +57,8 @@ private:
     /// Reads --input when given; false (said) when the script has errors.
     bool LoadInputScript(std::optional<InputScript>& script) const;
     void FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const;
-    /// Loads --scene, else the main scene (filled for --bench), else builds the demo scene; false (said)
-    /// when --scene names no scene.
+    /// Loads --scene, else for --bench the main scene (then fills both boards), else the first scene;
+    /// false (said) when the content has no such scene.
     bool LoadStartScene(Engine& engine, StartScene& start) const;
     void PrintBench(const SdlRunner& runner, const StartScene& start) const;
 
@@ -72,7 +73,6 @@ private:
     std::string _input;
     int _msaa = 4;
     bool _bench = false;
-    bool _demo = false;
     bool _simulate = false;
     bool _mute = false;
     bool _log = false;
