@@ -5,6 +5,7 @@
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
 #include "shell/DeveloperTools.h"
+#include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
@@ -21,6 +22,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
 #include "shell/VibrationMgr.h"
+#include "shell/VideoAnimationPanel.h"
 
 namespace ostrel {
 
@@ -69,6 +71,8 @@ void RegisterShellTypes() {
     UIMethods::Register<DeveloperTools>("Dev_DeletePreferences", &DeveloperTools::Dev_DeletePreferences);
     RegisterSettingsDialogMethods();
     TypeRegistry::RegisterComponent<LongPressTrigger>();
+    TypeRegistry::RegisterComponent<EngineThread>();
+    TypeRegistry::RegisterComponent<VideoAnimationPanel>();
 }
 
 } // namespace ostrel
