@@ -48,7 +48,7 @@ SaveStore* PlayerPrefs::Saves() {
 }
 
 void PlayerPrefs::Checkpoint() {
-    if (s_database) s_database->Checkpoint();
+    if (s_database) s_database->CheckpointIfLong();
 }
 
 } // namespace ostrel

@@ -31,8 +31,8 @@ public:
 
     /// The typed save store, or null while no store is bound.
     static SaveStore* Saves();
-    /// Copies the store's write-ahead log into its file, where no frame waits (at a battle's load);
-    /// nothing while no store is bound.
+    /// Copies the store's write-ahead log into its file once it has grown long, where no frame waits (at
+    /// a battle's load); nothing while no store is bound.
     static void Checkpoint();
 
 private:
