@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     /// Queues every content file under `root`.
     bool AddDirectory(const std::filesystem::path& root);
+    /// Queues one file under a store path; false (with the error) when it cannot be read.
+    bool AddFile(const std::filesystem::path& file, const std::string& path);
     /// Queues one file's text under a store path ("templates/units/Archer", "assets/x", "scenes/Main").
     void AddText(const std::string& path, const std::string& text, const std::string& fileName = "");
 
@@ -50,15 +53,33 @@ private:
     struct PendingObject;
     struct Tree;
 
+    void ListJsonFiles(const std::filesystem::path& dir, int depth,
+                       std::vector<std::filesystem::path>& files);
     bool Parse(Source& source, const std::string& text);
-    std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file, const std::string& pointer,
-                                            Tree& tree, bool inScene);
+    void LoadProject();
+    void BuildTemplate(const Source& source);
+    Asset* BuildAsset(const Source& source);
+    void FillAsset(Asset& asset, const Source& source);
+    std::unique_ptr<Scene> BuildScene(const Source& source, std::set<std::string>& sceneNames);
+    std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file,
+                                            const std::string& pointer, Tree& tree, bool inScene);
+    std::unique_ptr<GameObject> PlaceTemplate(const nlohmann::json& j, const std::string& file,
+                                              const std::string& pointer);
+    void ReadPose(const nlohmann::json& j, const std::string& file, const std::string& pointer,
+                  GameObject& go);
+    void ReadLayerAndTag(const nlohmann::json& j, const std::string& file, const std::string& pointer,
+                         GameObject& go);
+    void AddComponents(const nlohmann::json& list, const std::string& file, const std::string& pointer,
+                       GameObject& go, Tree& tree);
+    void AddChildren(const nlohmann::json& list, const std::string& file, const std::string& pointer,
+                     GameObject& go, Tree& tree, bool inScene);
     void FillTree(Tree& tree);
     Object* Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree);
 
     Engine& _engine;
     std::vector<Source> _sources;
     ContentErrors _errors;
+    std::set<std::string> _broken; // store paths of files that could not be read or parsed
     std::vector<std::unique_ptr<Tree>> _trees;
     ResourceStore* _staging = nullptr;
 };

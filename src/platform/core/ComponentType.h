@@ -23,12 +23,13 @@ struct ComponentType {
     const std::type_info* info = nullptr;
     Component* (*create)() = nullptr;
     uint8_t hooks = 0;
+    /// A Transform or a class derived from it: it takes the place of the object's one transform.
+    bool transform = false;
 };
 
 std::string ReadableTypeName(const std::type_info& type);
 
 /// The one description of component class T, made on first use.
-template <class T>
-const ComponentType& ComponentTypeOf();
+template <class T> const ComponentType& ComponentTypeOf();
 
 } // namespace ostrel

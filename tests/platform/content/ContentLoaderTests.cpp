@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/content/ContentLoader.h"
@@ -37,9 +41,12 @@ public:
     std::string label;
     Color tint;
     std::vector<Stat> stats;
-    Ref<Transform> hand;        // inside the same template: remapped by copies
-    Ref<GameObject> other;      // another template: kept by copies
-    Ref<Shape> shape;           // an asset: kept by copies
+    Ref<Transform> hand;   // inside the same template: remapped by copies
+    Ref<GameObject> other; // another template: kept by copies
+    Ref<Shape> shape;      // an asset: kept by copies
+    float radius = 1;
+    int32_t level = 0;
+    glm::vec3 size{1};
     void Fields(FieldVisitor& v) override {
         v("kind", kind);
         v("speed", speed);
@@ -49,6 +56,9 @@ public:
         v("hand", hand);
         v("other", other);
         v("shape", shape);
+        v.NonNegative("radius", radius);
+        v.NonNegative("level", level);
+        v.NonNegative("size", size);
     }
 };
 
@@ -56,12 +66,14 @@ class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TypeRegistry::RegisterComponent<Part>();
+        TypeRegistry::RegisterComponent<Transform>();
         TypeRegistry::RegisterAsset<Shape>();
     }
     // Loads texts by store path; returns the error report (empty on success).
     std::string Load(const std::vector<std::pair<std::string, std::string>>& files) {
         ContentLoader loader(world.engine());
-        for (const auto& [path, text] : files) loader.AddText(path, text);
+        for (const auto& [path, text] : files)
+            loader.AddText(path, text);
         loader.Load();
         return loader.ErrorReport();
     }
@@ -79,7 +91,8 @@ const char* kArcher = R"({
 })";
 
 TEST_F(ContentTest, LoadsTemplatesAssetsAndTheirFields) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* part = Resources::Load<Part>("templates/Archer");
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->kind, Kind::Golem);
@@ -96,7 +109,8 @@ TEST_F(ContentTest, LoadsTemplatesAssetsAndTheirFields) {
 }
 
 TEST_F(ContentTest, CopiesRemapInsideReferencesAndKeepOutsideOnes) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* tmpl = Resources::Load<Part>("templates/Archer");
     Part* copy = Instantiate(tmpl);
     ASSERT_NE(copy, nullptr);
@@ -111,7 +125,8 @@ TEST_F(ContentTest, CopiesRemapInsideReferencesAndKeepOutsideOnes) {
 }
 
 TEST_F(ContentTest, FieldsWriteBackInTheFormTheyLoadFrom) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* part = Resources::Load<Part>("templates/Archer");
     JsonFieldWriter writer(&world.engine().resources());
     part->Fields(writer);
@@ -129,23 +144,138 @@ TEST_F(ContentTest, StrictErrorsNameFilePointerAndFault) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {R"({"components": [{"type": "Part", "sped": 1}]})", "templates/Bad.json: /components/0/sped: unknown field \"sped\""},
-        {R"({"components": [{"type": "Part", "speed": "fast"}]})", "templates/Bad.json: /components/0/speed: expected a number, found a text"},
-        {R"({"components": [{"type": "Part", "kind": "Dragon"}]})", "/components/0/kind: \"Dragon\" is not a Kind"},
-        {R"({"components": [{"type": "Part", "other": "templates/Nowhere"}]})", "/components/0/other: dangling reference \"templates/Nowhere\""},
-        {R"({"components": [{"type": "Part", "hand": "#Missing"}]})", "/components/0/hand: dangling reference \"#Missing\": no object at \"Missing\""},
-        {R"({"components": [{"type": "Part", "stats": [{"level": 1.5}]}]})", "/components/0/stats/0/level: expected an integer"},
+        {R"({"components": [{"type": "Part", "sped": 1}]})",
+         "templates/Bad.json: /components/0/sped: unknown field \"sped\""},
+        {R"({"components": [{"type": "Part", "speed": "fast"}]})",
+         "templates/Bad.json: /components/0/speed: expected a number, found a text"},
+        {R"({"components": [{"type": "Part", "kind": "Dragon"}]})",
+         "/components/0/kind: \"Dragon\" is not a Kind"},
+        {R"({"components": [{"type": "Part", "other": "templates/Nowhere"}]})",
+         "/components/0/other: dangling reference \"templates/Nowhere\""},
+        {R"({"components": [{"type": "Part", "hand": "#Missing"}]})",
+         "/components/0/hand: dangling reference \"#Missing\": no object at \"Missing\""},
+        {R"({"components": [{"type": "Part", "stats": [{"level": 1.5}]}]})",
+         "/components/0/stats/0/level: expected an integer"},
         {R"({"components": [{"type": "Nope"}]})", "/components/0/type: unknown component type \"Nope\""},
-        {R"({"children": [{"name": "A"}, {"name": "A"}]})", "/children/1/name: duplicate name \"A\" among siblings"},
+        {R"({"children": [{"name": "A"}, {"name": "A"}]})",
+         "/children/1/name: duplicate name \"A\" among siblings"},
         {R"({"colour": 1})", "templates/Bad.json: /colour: unknown field \"colour\""},
         {"{\"components\": [\n  {\"type\": \"Part\",}\n]}", "templates/Bad.json: /: invalid JSON at line 2"},
         {R"({"layer": "Nowhere"})", "/layer: unknown layer \"Nowhere\""},
     };
     for (const Case& c : cases) {
         std::string report = Load({{"templates/Bad", c.text}});
-        EXPECT_NE(report.find(c.expected), std::string::npos) << "got: " << report << "\nwanted: " << c.expected;
+        EXPECT_NE(report.find(c.expected), std::string::npos)
+            << "got: " << report << "\nwanted: " << c.expected;
         EXPECT_EQ(world.engine().resources().Find("templates/Bad"), nullptr) << "nothing half-loaded";
     }
+}
+
+std::string Nested(const std::string& open, const std::string& close, int depth, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+// Content that once crashed the loader, or passed although the game cannot use it: each is refused
+// at its place and nothing loads.
+TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {R"({"components": [{"type": "Transform"}, {"type": "Transform"}]})",
+         "templates/Bad.json: /components/1/type: a second transform (Transform) on one object"},
+        {R"({"components": [{"type": "Part", "speed": 1e999}]})",
+         "templates/Bad.json: /components/0/speed: invalid JSON at line 1, column 47: number overflow "
+         "parsing '1e999'"},
+        {R"({"components": [{"type": "Part", "speed": 1e39}]})",
+         "/components/0/speed: expected a number within the range of a float, found a number"},
+        {R"({"position": [0, 1e39, 0]})", "templates/Bad.json: /position: expected a list of 3 numbers"},
+        {R"({"layer": 4294967302})", "templates/Bad.json: /layer: unknown layer 4294967302"},
+        {R"({"layer": -1})", "templates/Bad.json: /layer: unknown layer -1"},
+        {R"({"name": "A", "components": [{"type": "Part", "speed": 1, "speed": "fast"}]})",
+         "templates/Bad.json: /components/0/speed: the key \"speed\" appears twice in one object"},
+        {R"({"scale": 0})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
+        {R"({"scale": [0, 0, 0]})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
+        {R"({"components": [{"type": "Part", "radius": -0.5}]})",
+         "/components/0/radius: must not be negative, found -0.5"},
+        {R"({"components": [{"type": "Part", "level": -1}]})",
+         "/components/0/level: must not be negative, found -1"},
+        {R"({"components": [{"type": "Part", "size": [1, -1, 1]}]})",
+         "/components/0/size: must not be negative, found [1,-1,1]"},
+        {R"({"components": [{"type": "Part", "stats": [{"level": 1e300}]}]})",
+         "/stats/0/level: expected an integer in the 32-bit range"},
+        {"{\"layer\": " + Nested("[", "]", 5000, "1") + "}", "templates/Bad.json: /layer/0/0/0"},
+        {"{\"layer\": " + Nested("[", "]", 5000, "1") + "}", "values nested deeper than 100 levels"},
+        {Nested("{\"children\": [", "]}", 3000, "{}"), "templates/Bad.json: /children/0/children/0"},
+    };
+    for (const Case& c : cases) {
+        std::string report = Load({{"templates/Bad", c.text}});
+        EXPECT_NE(report.find(c.expected), std::string::npos)
+            << "got: " << report.substr(0, 500) << "\nwanted: " << c.expected;
+        EXPECT_EQ(world.engine().resources().Find("templates/Bad"), nullptr) << "nothing half-loaded";
+    }
+    // Every value the shipped content uses stays accepted: one flattened axis, zero sizes, layer 31.
+    EXPECT_EQ(Load({{"templates/Good", R"({"layer": 31, "scale": [1, 0, 1], "components": [
+                        {"type": "Part", "radius": 0, "size": [0, 1, 2], "speed": -3.4e38}]})"}}),
+              "");
+}
+
+TEST_F(ContentTest, AFileWithASyntaxErrorIsReportedOnceNotByEveryReferenceToIt) {
+    std::string report =
+        Load({{"templates/Arrow", R"({"components": [{"type": "Part",}]})"},
+              {"templates/Archer", R"({"components": [{"type": "Part", "other": "templates/Arrow"}]})"},
+              {"scenes/Main", R"({"objects": [{"template": "templates/Arrow"}]})"}});
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_NE(report.find("templates/Arrow.json: /: invalid JSON at line 1"), std::string::npos) << report;
+}
+
+class ContentFolderTest : public ContentTest {
+protected:
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+    std::string LoadFolder() {
+        ContentLoader loader(world.engine());
+        if (loader.AddDirectory(root)) loader.Load();
+        return loader.ErrorReport();
+    }
+    std::filesystem::path root = world.dataDir() / "content";
+};
+
+TEST_F(ContentFolderTest, WhatCannotBeReadIsAnErrorAtItsPath) {
+    Write("project.json", "{}");
+    Write("templates/Arrow.json", kArrow);
+    std::filesystem::create_symlink("Loop.json", root / "templates" / "Loop.json");
+    std::string report = LoadFolder();
+    EXPECT_NE(report.find((root / "templates" / "Loop.json").string() + ": /: could not be read: "),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(world.engine().resources().Find("templates/Arrow"), nullptr);
+
+    ContentLoader loader(world.engine());
+    EXPECT_FALSE(loader.AddFile(root / "templates", "templates/Folder"));
+    EXPECT_EQ(loader.ErrorReport(),
+              (root / "templates").string() + ": /: could not be read: Is a directory\n");
+}
+
+TEST_F(ContentFolderTest, AnUnreadableFolderIsAnError) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    Write("project.json", "{}");
+    Write("templates/units/Arrow.json", kArrow);
+    std::filesystem::permissions(root / "templates" / "units", std::filesystem::perms::none);
+    std::string report = LoadFolder();
+    std::filesystem::permissions(root / "templates" / "units", std::filesystem::perms::owner_all);
+    EXPECT_NE(
+        report.find((root / "templates" / "units").string() + ": /: could not be read: Permission denied"),
+        std::string::npos)
+        << report;
 }
 
 TEST_F(ContentTest, ABadFileLeavesEverythingElseUnloaded) {
@@ -155,8 +285,7 @@ TEST_F(ContentTest, ABadFileLeavesEverythingElseUnloaded) {
 }
 
 TEST_F(ContentTest, ScenesPlaceTemplatesAndRunCreationBeforeEnable) {
-    ASSERT_EQ(Load({{"templates/Arrow", kArrow},
-                    {"scenes/Main", R"({"objects": [
+    ASSERT_EQ(Load({{"templates/Arrow", kArrow}, {"scenes/Main", R"({"objects": [
                         {"name": "Holder", "components": [{"type": "Part", "other": "#Shot"}]},
                         {"template": "templates/Arrow", "name": "Shot", "position": [0, 0, 5]}]})"}}),
               "");
