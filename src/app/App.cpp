@@ -34,7 +34,7 @@ int CheckContent(const std::optional<std::string>& contentOption) {
     }
     Log::SetSink(nullptr);
     if (!error.empty()) {
-        std::cerr << "ostrel: " << error << "\n";
+        std::cerr << "ostrel: " << error << (error.back() == '\n' ? "" : "\n");
         return 2;
     }
     std::cout << "content OK: " << dir.string() << "\n";

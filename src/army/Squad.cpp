@@ -35,7 +35,11 @@ Collider* Squad::Trigger() const {
 }
 
 UnitController* Squad::UnitPrefab() const {
-    return _playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get();
+    return UnitPrefabOf(_playerSide);
+}
+
+UnitController* Squad::UnitPrefabOf(bool playerSide) const {
+    return playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get();
 }
 
 std::vector<UnitController*> Squad::Units() const {

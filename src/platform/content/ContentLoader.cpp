@@ -220,6 +220,7 @@ std::unique_ptr<GameObject> ContentLoader::PlaceTemplate(const json& j, const st
     }
     Cloner cloner;
     std::unique_ptr<GameObject> copy = std::move(cloner.Clone({original}).front());
+    _staging->SetPlace(copy.get(), {file, pointer});
     ReadPose(j, file, pointer, *copy);
     return copy;
 }
@@ -277,6 +278,7 @@ void ContentLoader::AddComponents(const json& list, const std::string& file, con
             else
                 _errors.push_back({file, cp + "/enabled", "expected true or false"});
         }
+        _staging->SetPlace(c, {file, cp});
         tree.pending.push_back({c, &cj, cp});
     }
 }
@@ -311,6 +313,7 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
               {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"},
               file, pointer, _errors);
     std::unique_ptr<GameObject> go = GameObject::NewDetached("GameObject");
+    _staging->SetPlace(go.get(), {file, pointer});
     ReadLayerAndTag(j, file, pointer, *go);
     if (auto it = j.find("components"); it != j.end())
         AddComponents(*it, file, pointer + "/components", *go, tree);
@@ -428,6 +431,7 @@ Asset* ContentLoader::BuildAsset(const Source& s) {
     }
     std::unique_ptr<Asset> asset = type->create();
     asset->SetName(fs::path(s.path).filename().string());
+    _staging->SetPlace(asset.get(), {s.file, ""});
     return _staging->AddAsset(s.path, std::move(asset));
 }
 

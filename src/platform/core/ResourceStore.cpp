@@ -3,7 +3,9 @@
 namespace ostrel {
 
 ResourceStore::ResourceStore() = default;
-ResourceStore::~ResourceStore() { Clear(); }
+ResourceStore::~ResourceStore() {
+    Clear();
+}
 
 GameObject* ResourceStore::AddTemplate(const std::string& path, std::unique_ptr<GameObject> root) {
     GameObject* raw = root.get();
@@ -20,19 +22,30 @@ Asset* ResourceStore::AddAsset(const std::string& path, std::unique_ptr<Asset> a
 }
 
 void ResourceStore::Adopt(ResourceStore& other) {
-    for (auto& [path, object] : other._byPath) _byPath[path] = object;
+    for (auto& [path, object] : other._byPath)
+        _byPath[path] = object;
     other._byPath.clear();
     while (other._templates.rootCount() > 0) {
         std::unique_ptr<GameObject> root = other._templates.GetRoot(0)->DetachInert();
         if (!root) break;
         GameObject::AttachRoot(_templates, std::move(root));
     }
-    for (auto& asset : other._assets) _assets.push_back(std::move(asset));
+    for (auto& asset : other._assets)
+        _assets.push_back(std::move(asset));
     other._assets.clear();
+    for (auto& [object, place] : other._places)
+        _places[object] = std::move(place);
+    other._places.clear();
+}
+
+const ContentPlace* ResourceStore::PlaceOf(const Object* object) const {
+    auto it = _places.find(object);
+    return it == _places.end() ? nullptr : &it->second;
 }
 
 void ResourceStore::Clear() {
     _byPath.clear();
+    _places.clear();
     // Templates may point at assets and at each other; nothing runs on teardown, so order is free.
     GameObject::DropRoots(_templates);
     _assets.clear();
