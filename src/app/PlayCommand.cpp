@@ -6,10 +6,10 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
-#include "app/PlayDemoScene.h"
 #include "app/SdlHapticsBackend.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -20,10 +20,12 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "shell/SaveNoticeView.h"
 
 namespace ostrel {
 
@@ -40,14 +42,18 @@ PlayCommand::PlayCommand(CLI::App& app) {
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
-    _command->add_option("--scene", _scene, "Start in this scene instead of the main scene");
+    _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
     _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
     _command->add_flag("--bench", _bench,
                        "Fill both boards, run flat out and print frame times (600 frames)");
-    _command->add_flag("--demo", _demo,
-                       "Show the built-in demo scene even when the content has a main scene");
+    _command->add_option(
+        "--input", _input,
+        "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag(
+        "--simulate", _simulate,
+        "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
 }
 
@@ -78,10 +84,41 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return 2;
     }
+    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
+    // --data-dir names a folder for it.
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } watchFolder;
+    if (_simulate && _dataDir.empty()) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ostrel-watch-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
+            return 2;
+        }
+        watchFolder.path = pattern;
+        _dataDir = pattern;
+    }
+    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {
         std::cerr << "ostrel play: " << data.error << "\n";
         return 2;
+    }
+    std::optional<InputScript> script;
+    if (!_input.empty()) {
+        std::vector<std::string> errors;
+        script = InputScript::Load(_input, errors);
+        if (!script) {
+            std::cerr << "ostrel play: the input script has errors:\n";
+            for (const std::string& e : errors)
+                std::cerr << e << "\n";
+            return 2;
+        }
     }
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
@@ -93,7 +130,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                   << store.error << "\n";
         return 2;
     }
-    if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
+    if (!store.playerMessage.empty()) {
+        std::cerr << "ostrel play: " << store.playerMessage << "\n";
+        SaveNoticeView::Pending = store.playerMessage; // and in the window, when the main scene starts
+    }
     PlayerPrefs::Bind(store.database.get());
     PublisherSdk::SetDataFolder(data.path);
     struct Unbind {
@@ -110,6 +150,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         return 2;
     }
     Application::SetPersistentDataPath(data.path);
+    // --log keeps the log on in every scene, whatever the application settings switch at start-up.
+    if (_log)
+        engine.sceneLoaded.Add(
+            Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
     options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
     options.screenshot = _screenshot;
@@ -131,29 +175,36 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     const size_t warned = runner.warnings().size();
 
     std::string shown;
-    int units = 0, squads = 0;
+    int squads = 0;
     if (!_scene.empty()) {
         if (!engine.LoadSceneNow(_scene)) {
             std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
             return 2;
         }
         shown = _scene;
-    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
-        engine.LoadSceneNow(MAIN_SCENE);
-        shown = MAIN_SCENE;
-        if (_bench) {
-            // The benchmark's load: after the first frame has built the battle, both boards full of
-            // squads of nine, fighting.
-            engine.Frame(Time::kFixedStep);
-            squads = PlayBench::FillBoardsAndFight(engine);
+    } else if (_bench) {
+        // The benchmark's load: the main scene; after the first frame has built the battle, both
+        // boards full of squads of nine, fighting.
+        if (!engine.LoadSceneNow(MAIN_SCENE)) {
+            std::cerr << "ostrel play: the content has no scene \"" << MAIN_SCENE << "\"\n";
+            return 2;
         }
+        shown = MAIN_SCENE;
+        engine.Frame(Time::kFixedStep);
+        squads = PlayBench::FillBoardsAndFight(engine);
     } else {
-        units = PlayDemoScene::Build({_bench, _bench});
-        shown = "the built-in demo scene";
+        if (!engine.LoadSceneNow(FIRST_SCENE)) {
+            std::cerr << "ostrel play: the content has no scene \"" << FIRST_SCENE << "\"\n";
+            return 2;
+        }
+        shown = FIRST_SCENE;
     }
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
+    std::optional<InputReplay> replay;
+    if (script) replay.emplace(std::move(*script));
     int code = runner.Run();
+    replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
     for (size_t i = warned; i < runner.warnings().size(); ++i)
         std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
@@ -163,11 +214,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         glm::ivec2 size = runner.window().drawableSize();
         std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x"
                   << size.y << " on " << runner.window().rendererName() << "\n"
-                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string())
-                  << (squads ? std::to_string(squads) + " squads, " : std::string()) << c.scene.models
-                  << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
-                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, "
-                  << c.drawCalls << " draw calls a frame\n"
+                  << "bench: " << (squads ? std::to_string(squads) + " squads, " : std::string())
+                  << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
+                  << " shadows, " << c.scene.particles << " particles, " << c.uiElements
+                  << " screen UI elements, " << c.drawCalls << " draw calls a frame\n"
                   << runner.stats().Report();
     }
     return code;

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "ShellWorld.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/WavFile.h"
 #include "shell/SoundSynth.h"
 
 namespace ostrel {
 namespace {
 
 using test::ShellWorld;
+namespace fs = std::filesystem;
 using F = FxType;
 
 // The effects the game asks for, with the lengths their sounds were made to.
@@ -79,8 +83,8 @@ TEST(SoundSynth, FillsOnlyClipsThatHaveNothingToPlay) {
     EXPECT_FALSE(SoundSynth::Fill(*AudioClips::Find("Sounds/FX/MergeSound"), F::MergeSound));
 }
 
-// The shipped clip assets are the played effects, each as long as its synthesised sound, and the
-// manager gives each its samples when it loads them.
+// The shipped clip assets are the played effects, each as long as its synthesised sound and naming
+// the WAV file `ostrel make-sounds` wrote; the manager finds them without reading or making samples.
 TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     ShellWorld shell;
     shell.LoadFxClips();
@@ -91,6 +95,15 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
         if (clip) {
             EXPECT_FLOAT_EQ(clip->length(), SoundSynth::Length(type)) << name << ": asset and sound disagree";
             EXPECT_FALSE(clip->hasSamples());
+            std::vector<int16_t> pcm;
+            int rate = 0;
+            std::string error;
+            ASSERT_TRUE(
+                WavFile::Read(fs::path(std::getenv("OSTREL_CONTENT_DIR")) / clip->file(), pcm, rate, error))
+                << name << ": " << error;
+            EXPECT_EQ(rate, SoundSynth::SAMPLE_RATE) << name;
+            EXPECT_FLOAT_EQ(static_cast<float>(static_cast<double>(pcm.size()) / rate), clip->length())
+                << name;
         }
     }
     shell.AddSettings();
@@ -98,11 +111,37 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     for (const auto& [type, length] : kPlayed) {
         AudioClip* clip = audio->GetClip(type);
         ASSERT_NE(clip, nullptr) << Name(type);
-        EXPECT_TRUE(clip->hasSamples()) << Name(type);
-        EXPECT_EQ(clip->sampleRate(), SoundSynth::SAMPLE_RATE);
+        EXPECT_FALSE(clip->hasSamples()) << Name(type) << ": nothing is made at load";
         EXPECT_FLOAT_EQ(clip->length(), length) << Name(type);
     }
     EXPECT_EQ(audio->GetClip(F::WIN), nullptr);
+}
+
+} // namespace
+} // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// The battle music loops without a seam: its last sample runs into its first as smoothly as any two
+// neighbours inside it, it is loud enough but below full scale, and it is the same every time.
+TEST(SoundSynth, TheMusicLoopJoinsItselfWithoutAClick) {
+    std::vector<float> s = SoundSynth::MakeMusic(8.0f);
+    ASSERT_EQ(s.size(), static_cast<size_t>(8 * SoundSynth::SAMPLE_RATE));
+    float peak = 0, largestStep = 0;
+    double energy = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(s[i]));
+        peak = std::max(peak, std::abs(s[i]));
+        energy += double(s[i]) * s[i];
+        if (i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(peak, 0.71f);
+    EXPECT_GT(std::sqrt(energy / s.size()), 0.05);
+    EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+    EXPECT_LT(std::abs(s.back()), 0.05f);
+    EXPECT_EQ(SoundSynth::MakeMusic(8.0f), s);
+
 }
 
 } // namespace

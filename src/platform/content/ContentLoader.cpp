@@ -40,6 +40,13 @@ bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
+// A scene's "name", else its file name.
+std::string SceneName(const nlohmann::json& j, const std::string& path) {
+    auto it = j.find("name");
+    return it != j.end() && it->is_string() ? it->get<std::string>()
+                                            : std::filesystem::path(path).filename().string();
+}
+
 std::string Escape(const std::string& key) {
     std::string out;
     for (char c : key)
@@ -445,32 +452,49 @@ void ContentLoader::FillAsset(Asset& asset, const Source& source) {
 }
 
 std::unique_ptr<Scene> ContentLoader::BuildScene(const Source& s, std::set<std::string>& sceneNames) {
-    CheckKeys(s.json, {"name", "objects"}, s.file, "", _errors);
-    std::string name = s.json.contains("name") && s.json["name"].is_string()
-                           ? s.json["name"].get<std::string>()
-                           : fs::path(s.path).filename().string();
+    CheckKeys(s.json, {"name", "base", "objects"}, s.file, "", _errors);
+    std::string name = SceneName(s.json, s.path);
     if (!sceneNames.insert(name).second) {
         _errors.push_back({s.file, "/name", "a second scene named \"" + name + "\""});
         return nullptr;
     }
+    // A scene with a "base" is that scene's objects followed by its own: a development scene adds a
+    // component to the main scene without copying it.
+    std::vector<const Source*> parts;
+    if (auto it = s.json.find("base"); it != s.json.end()) {
+        const Source* base = nullptr;
+        for (const Source& other : _sources)
+            if (other.parsed && StartsWith(other.path, "scenes/") && &other != &s && it->is_string() &&
+                SceneName(other.json, other.path) == it->get<std::string>())
+                base = &other;
+        if (!base || base->json.contains("base")) {
+            _errors.push_back(
+                {s.file, "/base", "expected the name of a scene without a base, found " + it->dump()});
+            return nullptr;
+        }
+        parts.push_back(base);
+    }
+    parts.push_back(&s);
     auto scene = std::make_unique<Scene>(name, true);
     auto tree = std::make_unique<Tree>();
     tree->file = s.file;
     tree->scene = true;
-    const json* objects = s.json.contains("objects") ? &s.json["objects"] : nullptr;
-    if (objects && !objects->is_array()) {
-        _errors.push_back({s.file, "/objects", "expected a list"});
-        objects = nullptr;
-    }
     std::set<std::string> names;
-    for (size_t i = 0; objects && i < objects->size(); ++i) {
-        std::string pointer = "/objects/" + std::to_string(i);
-        std::unique_ptr<GameObject> root = BuildObject((*objects)[i], s.file, pointer, *tree, true);
-        if (!root) continue;
-        if (!names.insert(root->GetName()).second)
-            _errors.push_back(
-                {s.file, pointer + "/name", "duplicate name \"" + root->GetName() + "\" among root objects"});
-        tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
+    for (const Source* part : parts) {
+        const json* objects = part->json.contains("objects") ? &part->json["objects"] : nullptr;
+        if (objects && !objects->is_array()) {
+            _errors.push_back({part->file, "/objects", "expected a list"});
+            objects = nullptr;
+        }
+        for (size_t i = 0; objects && i < objects->size(); ++i) {
+            std::string pointer = "/objects/" + std::to_string(i);
+            std::unique_ptr<GameObject> root = BuildObject((*objects)[i], part->file, pointer, *tree, true);
+            if (!root) continue;
+            if (!names.insert(root->GetName()).second)
+                _errors.push_back({part->file, pointer + "/name",
+                                   "duplicate name \"" + root->GetName() + "\" among root objects"});
+            tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
+        }
     }
     FillTree(*tree);
     _trees.push_back(std::move(tree));

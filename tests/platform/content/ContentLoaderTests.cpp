@@ -187,6 +187,7 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
     struct Case {
         std::string text;
         const char* expected;
+        const char* path = "templates/Bad";
     } cases[] = {
         {R"({"components": [{"type": "Transform"}, {"type": "Transform"}]})",
          "templates/Bad.json: /components/1/type: a second transform (Transform) on one object"},
@@ -213,12 +214,14 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
         {"{\"layer\": " + Nested("[", "]", 5000, "1") + "}", "templates/Bad.json: /layer/0/0/0"},
         {"{\"layer\": " + Nested("[", "]", 5000, "1") + "}", "values nested deeper than 100 levels"},
         {Nested("{\"children\": [", "]}", 3000, "{}"), "templates/Bad.json: /children/0/children/0"},
+        {"{\"type\": " + Nested("{\"a\": ", "}", 5000, "1") + "}", "assets/Bad.json: /type/a/a/a",
+         "assets/Bad"},
     };
     for (const Case& c : cases) {
-        std::string report = Load({{"templates/Bad", c.text}});
+        std::string report = Load({{c.path, c.text}});
         EXPECT_NE(report.find(c.expected), std::string::npos)
             << "got: " << report.substr(0, 500) << "\nwanted: " << c.expected;
-        EXPECT_EQ(world.engine().resources().Find("templates/Bad"), nullptr) << "nothing half-loaded";
+        EXPECT_EQ(world.engine().resources().Find(c.path), nullptr) << "nothing half-loaded";
     }
     // Every value the shipped content uses stays accepted: one flattened axis, zero sizes, layer 31.
     EXPECT_EQ(Load({{"templates/Good", R"({"layer": 31, "scale": [1, 0, 1], "components": [
