@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 struct ContentLoader::PendingObject {
     Component* component;
     const nlohmann::json* data;
+    std::string file;
     std::string pointer;
+    GameObject* anchor = nullptr; // what "#" paths start from, when not the tree's root
 };
 
 struct ContentLoader::Tree {
@@ -161,9 +163,11 @@ bool ContentLoader::Parse(Source& source, const std::string& text) {
 }
 
 std::string ContentLoader::ErrorReport() const {
+    // A template placed in others is read again for each: its faults are said once.
     std::string report;
+    std::set<std::string> said;
     for (const ContentError& e : _errors)
-        report += e.ToString() + "\n";
+        if (std::string line = e.ToString(); said.insert(line).second) report += line + "\n";
     return report;
 }
 
@@ -286,7 +290,7 @@ void ContentLoader::AddComponents(const json& list, const std::string& file, con
                 _errors.push_back({file, cp + "/enabled", "expected true or false"});
         }
         _staging->SetPlace(c, {file, cp});
-        tree.pending.push_back({c, &cj, cp});
+        tree.pending.push_back({c, &cj, file, cp});
     }
 }
 
@@ -315,6 +319,7 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
         return nullptr;
     }
     if (inScene && j.contains("template")) return PlaceTemplate(j, file, pointer);
+    if (j.contains("template")) return InstanceTemplate(j, file, pointer, tree);
 
     CheckKeys(j,
               {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"},
@@ -330,7 +335,79 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
     return go;
 }
 
-Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree) {
+// An object of a template that is another template's objects: {"template": ..., "name"?, "active"?,
+// "position"?, "rotation"?, "scale"?, "overrides"?}. It is built from that template's text inside this
+// tree, its own "#" paths starting at the instance; each override {"Child/Path:Type": {fields}} (or
+// {"Type": ...} for the instance's root) is read over that component after its own fields, its "#"
+// paths starting where the overriding file's do.
+std::unique_ptr<GameObject> ContentLoader::InstanceTemplate(const json& j, const std::string& file,
+                                                            const std::string& pointer, Tree& tree) {
+    CheckKeys(j, {"template", "name", "active", "position", "rotation", "scale", "overrides"}, file, pointer,
+              _errors);
+    const json& ref = j["template"];
+    const std::string path = ref.is_string() ? ref.get<std::string>() : std::string();
+    if (_broken.count(path)) return nullptr; // reported already
+    const Source* base = nullptr;
+    for (const Source& s : _sources)
+        if (s.parsed && s.path == path && StartsWith(path, "templates/")) base = &s;
+    if (!base) {
+        _errors.push_back({file, pointer + "/template",
+                           ref.is_string() ? "no template \"" + path + "\"" : "expected a template path"});
+        return nullptr;
+    }
+    if (std::find(_instancing.begin(), _instancing.end(), path) != _instancing.end()) {
+        _errors.push_back({file, pointer + "/template", "\"" + path + "\" places itself"});
+        return nullptr;
+    }
+    if (_instancing.size() >= MAX_INSTANCE_DEPTH) {
+        _errors.push_back({file, pointer + "/template",
+                           "templates placed inside one another deeper than " +
+                               std::to_string(MAX_INSTANCE_DEPTH) + " levels"});
+        return nullptr;
+    }
+    const size_t firstPending = tree.pending.size();
+    _instancing.push_back(path);
+    std::unique_ptr<GameObject> go = BuildObject(base->json, base->file, "", tree, false);
+    _instancing.pop_back();
+    if (!go) return nullptr;
+    if (!base->json.contains("name")) go->SetName(fs::path(path).filename().string());
+    for (size_t i = firstPending; i < tree.pending.size(); ++i)
+        if (!tree.pending[i].anchor) tree.pending[i].anchor = go.get();
+    ReadPose(j, file, pointer, *go);
+
+    auto overrides = j.find("overrides");
+    if (overrides == j.end()) return go;
+    if (!overrides->is_object()) {
+        _errors.push_back({file, pointer + "/overrides", "expected an object"});
+        return go;
+    }
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        const std::string op = pointer + "/overrides/" + Escape(it.key());
+        const size_t colon = it.key().rfind(':');
+        const std::string at = colon == std::string::npos ? "" : it.key().substr(0, colon);
+        const std::string typeName = colon == std::string::npos ? it.key() : it.key().substr(colon + 1);
+        Transform* t = at.empty() ? go->transform() : go->transform()->Find(at);
+        Component* target = nullptr;
+        if (t)
+            for (const auto& c : t->gameObject()->Components())
+                if (!target && c->Type().name == typeName) target = c.get();
+        if (!target) {
+            _errors.push_back({file, op,
+                               t ? "no " + typeName + " on \"" + t->GetName() + "\""
+                                 : "no object at \"" + at + "\" in \"" + path + "\""});
+            continue;
+        }
+        if (!it->is_object()) {
+            _errors.push_back({file, op, "expected an object of fields"});
+            continue;
+        }
+        tree.pending.push_back({target, &*it, file, op});
+    }
+    return go;
+}
+
+Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree,
+                               GameObject* anchor) {
     (void)type;
     std::string path = text, inner, componentName;
     size_t hash = text.find('#');
@@ -349,7 +426,9 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
             why = "\"#\" paths name objects inside a template or scene";
             return nullptr;
         }
-        if (!tree->scene) {
+        if (anchor) {
+            start = anchor;
+        } else if (!tree->scene) {
             start = tree->roots.empty() ? nullptr : tree->roots.front();
         } else {
             // In a scene the first name is a root object's.
@@ -392,10 +471,12 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
 }
 
 void ContentLoader::FillTree(Tree& tree) {
-    ReferenceResolver resolve = [this, &tree](const std::string& text, const FieldType& type,
-                                              std::string& why) { return Resolve(text, type, why, &tree); };
     for (PendingObject& p : tree.pending) {
-        JsonFieldReader reader(*p.data, tree.file, p.pointer, _errors, resolve);
+        ReferenceResolver resolve = [this, &tree, anchor = p.anchor](
+                                        const std::string& text, const FieldType& type, std::string& why) {
+            return Resolve(text, type, why, &tree, anchor);
+        };
+        JsonFieldReader reader(*p.data, p.file, p.pointer, _errors, resolve);
         p.component->Fields(reader);
         reader.ReportUnknown({"type", "enabled"});
     }
@@ -444,7 +525,7 @@ Asset* ContentLoader::BuildAsset(const Source& s) {
 
 void ContentLoader::FillAsset(Asset& asset, const Source& source) {
     ReferenceResolver resolve = [this](const std::string& text, const FieldType& type, std::string& why) {
-        return Resolve(text, type, why, nullptr);
+        return Resolve(text, type, why, nullptr, nullptr);
     };
     JsonFieldReader reader(source.json, source.file, "", _errors, resolve);
     asset.Fields(reader);

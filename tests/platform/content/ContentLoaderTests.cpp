@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/TestWorld.h"
+#include "support/TreeDump.h"
 
 namespace ostrel {
 namespace {
@@ -279,6 +280,95 @@ TEST_F(ContentFolderTest, AnUnreadableFolderIsAnError) {
         report.find((root / "templates" / "units").string() + ": /: could not be read: Permission denied"),
         std::string::npos)
         << report;
+}
+
+// A bar template placed in a unit template with overrides, and a variant of that unit, load exactly
+// as the same objects written out in full.
+const char* kBar = R"({"name": "Bar", "components": [{"type": "Part", "hand": "#Fill", "label": "bar"}],
+    "children": [{"name": "Fill", "components": [{"type": "Part", "speed": 2, "tint": "#00FF00"}]}]})";
+const char* kUnit =
+    R"({"name": "Unit", "components": [{"type": "Part", "kind": "Archer", "hand": "#Bar/Fill"}],
+    "children": [{"template": "templates/Bar", "position": [0, 2, 0],
+                  "overrides": {"Part": {"other": "#"}, "Fill:Part": {"speed": 3}}}]})";
+const char* kUnitInFull =
+    R"({"name": "Unit", "components": [{"type": "Part", "kind": "Archer", "hand": "#Bar/Fill"}],
+    "children": [{"name": "Bar", "position": [0, 2, 0],
+                  "components": [{"type": "Part", "hand": "#Bar/Fill", "label": "bar", "other": "#"}],
+                  "children": [{"name": "Fill", "components": [{"type": "Part", "speed": 3, "tint": "#00FF00"}]}]}]})";
+
+TEST_F(ContentTest, TemplatesPlacedInTemplatesLoadAsIfWrittenOutInFull) {
+    ASSERT_EQ(Load({{"templates/Bar", kBar},
+                    {"templates/Unit", kUnit},
+                    {"templates/Enemy", R"({"template": "templates/Unit", "name": "Enemy",
+                        "overrides": {"Part": {"kind": "Golem"}, "Bar/Fill:Part": {"tint": "#FF0000"}}})"},
+                    {"templates/UnitInFull", kUnitInFull}}),
+              "");
+    const ResourceStore& store = world.engine().resources();
+    auto* unit = dynamic_cast<GameObject*>(store.Find("templates/Unit"));
+    auto* full = dynamic_cast<GameObject*>(store.Find("templates/UnitInFull"));
+    auto* enemy = dynamic_cast<GameObject*>(store.Find("templates/Enemy"));
+    ASSERT_TRUE(unit && full && enemy);
+    nlohmann::json inFull = test::DumpTree(*full, &store);
+    inFull["children"][0]["components"][1]["fields"]["other"] = "templates/Unit"; // its own root, by path
+    EXPECT_EQ(test::DumpTree(*unit, &store), inFull);
+    // The bar's own "#" paths start at the bar, the overrides' at the unit.
+    Part* bar = unit->transform()->Find("Bar")->GetComponent<Part>();
+    EXPECT_EQ(bar->hand.Get(), unit->transform()->Find("Bar/Fill"));
+    EXPECT_EQ(bar->other.Get(), unit);
+    EXPECT_EQ(dynamic_cast<GameObject*>(store.Find("templates/Bar"))->GetComponent<Part>()->other.Get(),
+              nullptr)
+        << "the bar template itself is untouched";
+
+    nlohmann::json expected = test::DumpTree(*unit, &store);
+    expected["name"] = "Enemy";
+    expected["components"][1]["fields"]["kind"] = "Golem";
+    expected["children"][0]["components"][1]["fields"]["other"] = "templates/Enemy";
+    expected["children"][0]["children"][0]["components"][1]["fields"]["tint"] = {1, 0, 0, 1};
+    EXPECT_EQ(test::DumpTree(*enemy, &store), expected);
+    Part* enemyBar = enemy->transform()->Find("Bar")->GetComponent<Part>();
+    EXPECT_EQ(enemyBar->other.Get(), enemy) << "the variant's references are its own";
+    EXPECT_EQ(enemyBar->hand.Get(), enemy->transform()->Find("Bar/Fill"));
+}
+
+TEST_F(ContentTest, PlacedTemplatesAndTheirOverridesAreCheckedAtTheirPlace) {
+    struct Case {
+        std::string unit;
+        const char* expected;
+    } cases[] = {
+        {R"({"children": [{"template": "templates/Nowhere"}]})",
+         "templates/Unit.json: /children/0/template: no template \"templates/Nowhere\""},
+        {R"({"children": [{"template": "templates/Bar", "components": []}]})",
+         "templates/Unit.json: /children/0/components: unknown field \"components\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": {"sped": 1}}}]})",
+         "templates/Unit.json: /children/0/overrides/Part/sped: unknown field \"sped\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Fill:Part": {"speed": "fast"}}}]})",
+         "templates/Unit.json: /children/0/overrides/Fill:Part/speed: expected a number, found a text"},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Fill:Part": {"hand": "#Nope"}}}]})",
+         "/children/0/overrides/Fill:Part/hand: dangling reference \"#Nope\": no object at \"Nope\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Stem:Part": {}}}]})",
+         "templates/Unit.json: /children/0/overrides/Stem:Part: no object at \"Stem\" in \"templates/Bar\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Transform": {}, "Fill:Shape": {}}}]})",
+         "templates/Unit.json: /children/0/overrides/Fill:Shape: no Shape on \"Fill\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": 1}}]})",
+         "templates/Unit.json: /children/0/overrides/Part: expected an object of fields"},
+        {R"({"children": [{"template": "templates/Unit"}]})",
+         "templates/Unit.json: /children/0/template: \"templates/Unit\" places itself"},
+        {R"({"template": "templates/Loop"})",
+         "templates/Loop.json: /template: \"templates/Unit\" places itself"},
+    };
+    for (const Case& c : cases) {
+        std::string report = Load({{"templates/Bar", kBar},
+                                   {"templates/Unit", c.unit},
+                                   {"templates/Loop", R"({"template": "templates/Unit"})"}});
+        EXPECT_NE(report.find(c.expected), std::string::npos)
+            << "got: " << report << "\nwanted: " << c.expected;
+        EXPECT_EQ(world.engine().resources().Find("templates/Unit"), nullptr) << "nothing half-loaded";
+    }
+    // A fault of the placed template is said once, at its own place, however often it is placed.
+    std::string report = Load({{"templates/Bar", R"({"components": [{"type": "Part", "sped": 1}]})"},
+                               {"templates/Unit", R"({"children": [{"template": "templates/Bar", "name": "A"},
+                                                                   {"template": "templates/Bar", "name": "B"}]})"}});
+    EXPECT_EQ(report, "templates/Bar.json: /components/0/sped: unknown field \"sped\"\n");
 }
 
 TEST_F(ContentTest, ABadFileLeavesEverythingElseUnloaded) {
