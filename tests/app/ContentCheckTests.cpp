@@ -50,7 +50,8 @@ TEST(BattleContentCheck, EachBrokenRuleIsReportedAtItsField) {
         const char* to;
         const char* expected;
     } cases[] = {
-        {"templates/units/Ghost_Enemy", R"("UnitType": "Ghost")", R"("UnitType": "Gloom")",
+        {"templates/units/Ghost_Enemy", R"("overrides": {)",
+         R"("overrides": {"UnitController": {"UnitType": "Gloom"}, )",
          "templates/squads/Ghost.json: /components/0/_playerUnitPrefab: the player's unit is a Ghost but the "
          "enemy's a Gloom\n"},
         {"templates/units/definitions/Archer", "[70, 84, 102, 122, 144, 168]", "[70, 84]",
