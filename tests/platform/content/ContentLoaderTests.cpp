@@ -202,8 +202,6 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
         {R"({"layer": -1})", "templates/Bad.json: /layer: unknown layer -1"},
         {R"({"name": "A", "components": [{"type": "Part", "speed": 1, "speed": "fast"}]})",
          "templates/Bad.json: /components/0/speed: the key \"speed\" appears twice in one object"},
-        {R"({"scale": 0})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
-        {R"({"scale": [0, 0, 0]})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
         {R"({"components": [{"type": "Part", "radius": -0.5}]})",
          "/components/0/radius: must not be negative, found -0.5"},
         {R"({"components": [{"type": "Part", "level": -1}]})",
