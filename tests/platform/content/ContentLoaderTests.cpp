@@ -349,6 +349,8 @@ TEST_F(ContentTest, PlacedTemplatesAndTheirOverridesAreCheckedAtTheirPlace) {
          "templates/Unit.json: /children/0/overrides/Stem:Part: no object at \"Stem\" in \"templates/Bar\""},
         {R"({"children": [{"template": "templates/Bar", "overrides": {"Transform": {}, "Fill:Shape": {}}}]})",
          "templates/Unit.json: /children/0/overrides/Fill:Shape: no Shape on \"Fill\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": {"enabled": false}}}]})",
+         "templates/Unit.json: /children/0/overrides/Part/enabled: unknown field \"enabled\""},
         {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": 1}}]})",
          "templates/Unit.json: /children/0/overrides/Part: expected an object of fields"},
         {R"({"children": [{"template": "templates/Unit"}]})",
