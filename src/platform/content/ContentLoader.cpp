@@ -193,13 +193,8 @@ void ContentLoader::ReadPose(const json& j, const std::string& file, const std::
     glm::vec3 v;
     if (vec3("position", v)) t->SetLocalPosition(v);
     if (vec3("rotation", v)) t->SetLocalRotation(EulerToQuat(v));
-    if (vec3("scale", v)) {
-        // One flattened axis is a collapsed panel; all three make the object vanish and its matrix singular.
-        if (v == glm::vec3(0))
-            _errors.push_back({file, pointer + "/scale", "a scale of 0 on every axis"});
-        else
-            t->SetLocalScale(v);
-    }
+    // A scale of 0 is allowed: a panel's element that pops in starts from nothing.
+    if (vec3("scale", v)) t->SetLocalScale(v);
     if (auto it = j.find("name"); it != j.end()) {
         if (it->is_string())
             go.SetName(it->get<std::string>());

@@ -202,8 +202,6 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
         {R"({"layer": -1})", "templates/Bad.json: /layer: unknown layer -1"},
         {R"({"name": "A", "components": [{"type": "Part", "speed": 1, "speed": "fast"}]})",
          "templates/Bad.json: /components/0/speed: the key \"speed\" appears twice in one object"},
-        {R"({"scale": 0})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
-        {R"({"scale": [0, 0, 0]})", "templates/Bad.json: /scale: a scale of 0 on every axis"},
         {R"({"components": [{"type": "Part", "radius": -0.5}]})",
          "/components/0/radius: must not be negative, found -0.5"},
         {R"({"components": [{"type": "Part", "level": -1}]})",
@@ -224,10 +222,13 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
             << "got: " << report.substr(0, 500) << "\nwanted: " << c.expected;
         EXPECT_EQ(world.engine().resources().Find(c.path), nullptr) << "nothing half-loaded";
     }
-    // Every value the shipped content uses stays accepted: one flattened axis, zero sizes, layer 31.
-    EXPECT_EQ(Load({{"templates/Good", R"({"layer": 31, "scale": [1, 0, 1], "components": [
+    // Every value the shipped content uses stays accepted: a flattened axis or an element scaled to
+    // nothing (it pops in), zero sizes, layer 31.
+    EXPECT_EQ(
+        Load({{"templates/Good",
+               R"({"layer": 31, "scale": [1, 0, 1], "children": [{"name": "Pop", "scale": 0}], "components": [
                         {"type": "Part", "radius": 0, "size": [0, 1, 2], "speed": -3.4e38}]})"}}),
-              "");
+        "");
 }
 
 TEST_F(ContentTest, AFileWithASyntaxErrorIsReportedOnceNotByEveryReferenceToIt) {
