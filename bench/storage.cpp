@@ -1,8 +1,8 @@
 // Latency of the stores' writes as the game makes them: one preference, one save-store value, and the
 // whole player board (15 slots, each a Type and a Level) in one batch or as single commits. Each write is
-// timed on its own, so the median and the 99th percentile show what a frame that saves would pay. The
-// game checkpoints the WAL at each battle load, so the writes here checkpoint (untimed, as a load
-// would) every LOAD_EVERY writes; BM_CheckpointAtLoad times that checkpoint itself.
+// timed on its own, so the median and the percentiles show what a frame that saves would pay. The game
+// checkpoints a long WAL at a battle's load, so the writes here do (untimed, as a load would) every
+// LOAD_EVERY writes; BM_CheckpointAtLoad times that checkpoint itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/core/EnumTable.h"
@@ -52,20 +53,31 @@ std::vector<std::string> BoardKeys(const char* field) {
     return keys;
 }
 
+// Involuntary context switches of this thread so far: the scheduler handing the core to another
+// process, which on a shared machine makes a write look slow for reasons of its own.
+long Preemptions() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
 // Times `write` once per iteration and reports the median, the 99th and 99.9th percentiles and the worst
-// in µs.
+// in µs, and the worst of the writes no other process interrupted (the store's own worst).
 template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& store, Write write) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
+    double worstUninterrupted = 0;
     int64_t i = 0;
     for (auto _ : state) {
-        if (i > 0 && i % LOAD_EVERY == 0) store->Checkpoint(); // a battle load, outside the timed write
+        if (i > 0 && i % LOAD_EVERY == 0) store->CheckpointIfLong(); // a battle load, outside the timed write
+        const long preempted = Preemptions();
         auto start = std::chrono::steady_clock::now();
         bool ok = write(i++);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ok) state.SkipWithError("a write failed");
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
+        if (Preemptions() == preempted) worstUninterrupted = std::max(worstUninterrupted, seconds * 1e6);
     }
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
@@ -74,8 +86,9 @@ template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& st
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
-    state.counters["p999_us"] = at(0.999); // steadier than the worst on a busy machine
+    state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
+    state.counters["max_own_us"] = worstUninterrupted;
 }
 
 void BM_PreferencesWrite(benchmark::State& state) {
@@ -116,20 +129,21 @@ template <bool BATCHED> void BM_BoardSave(benchmark::State& state) {
     });
 }
 
-// The checkpoint a battle load makes after LOAD_EVERY batched board saves.
+// The checkpoint of a battle's load once batched board saves have made the log long.
 void BM_CheckpointAtLoad(benchmark::State& state) {
     TemporaryStore store;
     if (!store.Ok()) return state.SkipWithError("cannot open the store");
     const auto levels = BoardKeys("Level");
     int64_t i = 0;
     for (auto _ : state) {
-        for (int64_t n = 0; n < LOAD_EVERY; ++n, ++i) {
+        while (store->LogPages() < ostrel::StoreDatabase::LOAD_CHECKPOINT_PAGES) {
+            ++i;
             auto batch = store->Batch();
             for (int slot = 0; slot < BOARD_SLOTS; ++slot)
                 store->Saves().SetInt(levels[slot], static_cast<int32_t>(i));
         }
         auto start = std::chrono::steady_clock::now();
-        if (!store->Checkpoint()) state.SkipWithError("the checkpoint failed");
+        if (!store->CheckpointIfLong()) state.SkipWithError("the checkpoint failed");
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

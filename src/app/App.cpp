@@ -28,6 +28,12 @@ int CheckContent(const std::optional<std::string>& contentOption) {
     std::optional<std::filesystem::path> explicitDir;
     if (contentOption) explicitDir = *contentOption;
     std::filesystem::path dir = FindContentDir(explicitDir);
+    if (dir.empty()) {
+        std::cerr << "ostrel: content folder not found"
+                  << (explicitDir ? ": " + explicitDir->string() : std::string())
+                  << " (use --content DIR or OSTREL_CONTENT_DIR)\n";
+        return 2;
+    }
     // The check prints its verdict; of the scene's start-up log only what is wrong.
     Log::SetSink([](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) std::cerr << "[" << Log::LevelName(level) << "] " << line << "\n";

@@ -193,7 +193,7 @@ void ContentLoader::ReadPose(const json& j, const std::string& file, const std::
     glm::vec3 v;
     if (vec3("position", v)) t->SetLocalPosition(v);
     if (vec3("rotation", v)) t->SetLocalRotation(EulerToQuat(v));
-    // A scale of 0 is allowed: a panel's element that pops in starts from nothing.
+    // A scale of 0 is allowed: objects that an animation grows start from nothing.
     if (vec3("scale", v)) t->SetLocalScale(v);
     if (auto it = j.find("name"); it != j.end()) {
         if (it->is_string())
