@@ -42,7 +42,7 @@ void BM_SoakOf500Levels(benchmark::State& state) {
     int levels = 0, runs = 0, stalls = 0;
     double at20 = 0, highest = 0, end = 0;
     for (auto _ : state) {
-        for (unsigned seed = 1; levels < wanted && runs < 10 * wanted; ++seed, ++runs) {
+        for (unsigned seed = 1; levels < wanted; ++seed, ++runs) {
             SimulationOptions options;
             options.contentDir = ContentDir();
             options.toLevel = std::min(51, wanted - levels);
@@ -59,6 +59,10 @@ void BM_SoakOf500Levels(benchmark::State& state) {
                 return;
             }
             if (outcome.exitCode == 3) ++stalls;
+            if (outcome.exitCode == 3 && outcome.records.size() <= 1) {
+                state.SkipWithError(("a run won nothing: " + outcome.error).c_str());
+                return;
+            }
         }
         end = ResidentMb();
     }
