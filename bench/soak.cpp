@@ -39,7 +39,7 @@ double ResidentMb() {
 
 void BM_SoakOf500Levels(benchmark::State& state) {
     const int wanted = SoakLevels();
-    int levels = 0, runs = 0, stalls = 0;
+    int levels = 0, runs = 0;
     double at20 = 0, highest = 0, end = 0;
     for (auto _ : state) {
         for (unsigned seed = 1; levels < wanted; ++seed, ++runs) {
@@ -58,9 +58,9 @@ void BM_SoakOf500Levels(benchmark::State& state) {
                 state.SkipWithError(outcome.error.c_str());
                 return;
             }
-            if (outcome.exitCode == 3) ++stalls;
-            if (outcome.exitCode == 3 && outcome.records.size() <= 1) {
-                state.SkipWithError(("a run won nothing: " + outcome.error).c_str());
+            // A stalled run is a finding of its own (the balancing report's), not a soak.
+            if (outcome.exitCode == 3) {
+                state.SkipWithError(("a run stalled: " + outcome.error).c_str());
                 return;
             }
         }
@@ -68,7 +68,6 @@ void BM_SoakOf500Levels(benchmark::State& state) {
     }
     state.counters["levels"] = levels;
     state.counters["runs"] = runs;
-    state.counters["stalls"] = stalls;
     state.counters["rss_after_20_levels_mb"] = at20;
     state.counters["rss_end_mb"] = end;
     state.counters["rss_highest_mb"] = highest;
