@@ -40,6 +40,8 @@ TEST(App, RefusesBadContentWithNonZeroExit) {
         {"templates/Huge.json", R"({"components": [{"type": "Transform", "position": [0, 1e999, 0]}]})",
          "Huge.json: /components/0/position/1: invalid JSON at line 1, column"},
         {"templates/Loop.json", nullptr, "Loop.json: /: could not be read: "},
+        {"models/unit/Stick.json", R"({"parts": []})",
+         "Stick.json: /parts: expected a list of at least one part"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
