@@ -16,6 +16,7 @@
 #include "army/InventoryItemUI.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
 #include "army/UnitSpawner.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
@@ -140,7 +141,7 @@ TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
     if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
     const fs::path content = env;
 
-    // A returning player's store with 50 coins: the purchases at 10 and 40.
+    // A returning player's store, the tutorial done, with 50 coins: the purchases at 10 and 40.
     const fs::path seed = dir / "seed";
     fs::create_directories(seed);
     {
@@ -148,6 +149,7 @@ TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
         ASSERT_TRUE(opened.Ok()) << opened.error;
         PlayerPrefs::Bind(opened.database.get());
         Storage::Money.SetValue(50);
+        Tutorial::SetTutorialState(Tutorial::DONE_STATE);
         PlayerPrefs::Bind(nullptr);
     }
 
