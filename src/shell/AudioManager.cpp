@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -12,7 +13,9 @@ namespace ostrel {
 
 namespace {
 
-const EnumTable& FxTypes() { return DescribeEnum(FxType{}); }
+const EnumTable& FxTypes() {
+    return DescribeEnum(FxType{});
+}
 
 std::string NameOf(FxType type) {
     std::string_view name = FxTypes().NameOf(static_cast<int>(type));
@@ -21,7 +24,9 @@ std::string NameOf(FxType type) {
 
 } // namespace
 
-bool AudioManager::MusicEnabled() const { return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1; }
+bool AudioManager::MusicEnabled() const {
+    return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetMusicEnabled(bool enabled) {
     _musicEnabled = enabled;
@@ -38,7 +43,9 @@ void AudioManager::SetMusicEnabled(bool enabled) {
     }
 }
 
-bool AudioManager::SoundEnabled() const { return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1; }
+bool AudioManager::SoundEnabled() const {
+    return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetSoundEnabled(bool enabled) {
     _soundEnabled = enabled;
@@ -66,6 +73,15 @@ void AudioManager::Awake() {
     if (!fxAudioSource) Log::Error("AudioManager: no fxAudioSource set; effects will not sound");
     Initialize();
     LoadClips();
+    FollowSoundSetting();
+}
+
+void AudioManager::FollowSoundSetting() {
+    AudioSource* music = musicAudioSource.Get();
+    if (!music) return;
+    // The mirror when the scene has one (it may wake after this manager), else the stored switch.
+    GameSettings* settings = GameSettings::Instance();
+    music->SetMute(!(settings ? settings->SoundEnabled() : Storage::SoundEnabled.Value()));
 }
 
 void AudioManager::LoadClips() {
