@@ -2,9 +2,14 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/AppMgr.h"
+#include "shell/AspectRatioScaler.h"
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
+#include "shell/DDOL.h"
+#include "shell/DisableOnAwake.h"
 #include "shell/FollowingPoolable.h"
+#include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
@@ -14,6 +19,7 @@
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
+#include "shell/UIMgr.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -31,8 +37,15 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<SettingsDialog>();
     TypeRegistry::RegisterComponent<ScriptableReferences>();
     TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterComponent<GMgr>();
+    TypeRegistry::RegisterComponent<UIMgr>();
+    TypeRegistry::RegisterComponent<AppMgr>();
+    TypeRegistry::RegisterComponent<DDOL>();
+    TypeRegistry::RegisterComponent<DisableOnAwake>();
+    TypeRegistry::RegisterComponent<AspectRatioScaler>();
     TypeRegistry::RegisterAsset<Const>();
     TypeRegistry::RegisterAsset<OstrelConstants>();
+    UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
 }
 

@@ -54,7 +54,8 @@ protected:
     }
 
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
-    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture) {
+    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
+              int frames = FRAMES) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
             Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
             return false;
@@ -64,7 +65,7 @@ protected:
         cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
                "tcp' '"
             << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
-            << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT
+            << " --frames " << frames << " --size " << WIDTH << "x" << HEIGHT
             << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
             << shot.string() << "' >'" << log.string() << "' 2>&1";
         int status = std::system(cmd.str().c_str());
@@ -316,6 +317,27 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     for (Text* text : FindObjectsOfType<Text>())
         if (!text->text().empty()) ++texts;
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
+}
+
+// A press replayed from a script reaches a button as a real click does: the refusal it shows floats
+// over the middle of the screen.
+TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
+    const fs::path content = OSTREL_SDL_TEST_CONTENT;
+    const fs::path script = dir / "refuse.input";
+    // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
+    std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": 270, "y": 820})"
+                          << "\n";
+    PixelImage picture;
+    if (!Play(content, "--scene UiAnimationsScene --input '" + script.string() + "'", picture, 40)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    // Between 0.2 s and 2.4 s after the press the message is whole and between the centre and 100
+    // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
+    const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
+    EXPECT_GT(white, 0.03f) << "the message's letters over the middle";
+    EXPECT_LT(ShareNear(picture, {0, 660}, {540, 960}, {255, 255, 255}, 60), 0.001f)
+        << "nothing else is white";
 }
 
 // A replay script with a fault is refused before any window opens, naming the file and line.

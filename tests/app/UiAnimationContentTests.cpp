@@ -1,0 +1,108 @@
+// The shipped main scene's floating messages and the enemy's coin, as a player meets them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameContent.h"
+#include "army/ArmyTypes.h"
+#include "battle/BattleTypes.h"
+#include "battle/References.h"
+#include "battle/UnitController.h"
+#include "battle/UnitData.h"
+#include "persistence/PlayerPrefs.h"
+#include "platform/core/Transform.h"
+#include "platform/device/PublisherSdk.h"
+#include "platform/device/Screen.h"
+#include "platform/storage/StoreDatabase.h"
+#include "presentation/CoinAnimation.h"
+#include "presentation/FloatingTextAnimation.h"
+#include "presentation/ScreenTextAnimation.h"
+#include "progression/ProgressionTypes.h"
+#include "shell/GMgr.h"
+#include "shell/GamePool.h"
+#include "support/TestWorld.h"
+
+namespace ostrel {
+namespace {
+
+class UiAnimationContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        ResetStatics();
+        auto result = StoreDatabase::OpenInFolder(world.dataDir());
+        ASSERT_TRUE(result.Ok()) << result.error;
+        db = std::move(result.database);
+        PlayerPrefs::Bind(db.get());
+        PublisherSdk::SetDataFolder(world.dataDir());
+        Screen::SetSize(540, 960);
+        ASSERT_EQ(world.LoadShippedContent(), "");
+        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
+        world.StepFrames(1);
+    }
+    void TearDown() override {
+        PublisherSdk::SetDataFolder({});
+        PlayerPrefs::Bind(nullptr);
+        ResetStatics();
+    }
+    static void ResetStatics() {
+        ResetBattleStatics();
+        ResetArmyStatics();
+        ResetProgressionStatics();
+    }
+
+    test::TestWorld world;
+    std::unique_ptr<StoreDatabase> db;
+};
+
+TEST_F(UiAnimationContentTest, ARefusalFloatsAtTheScreenCentreAboveTheInterface) {
+    ASSERT_NE(GMgr::Instance(), nullptr);
+    FloatingTextAnimation* floating = GMgr::Instance()->textAnimation.Get();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_EQ(floating, FloatingTextAnimation::Instance());
+    EXPECT_FALSE(floating->gameObject()->activeSelf());
+
+    GMgr::AnimateTxt("Not enough money!", GMgr::ScreenCentre());
+    Transform* t = floating->transform();
+    EXPECT_TRUE(floating->gameObject()->activeInHierarchy());
+    EXPECT_EQ(t->position(), glm::vec3(270, 480, 0));
+    EXPECT_EQ(t->parent()->GetChild(t->parent()->childCount() - 1), t) << "drawn over the rest of the canvas";
+    EXPECT_EQ(floating->messageText->text(), "Not enough money!");
+    world.StepSeconds(3);
+    EXPECT_FALSE(floating->gameObject()->activeSelf());
+
+    ScreenTextAnimation::Animate("DeveloperModeForced set to 1", {0.5f, 0.5f});
+    ASSERT_NE(ScreenTextAnimation::Instance(), nullptr);
+    EXPECT_EQ(ScreenTextAnimation::Instance()->transform()->position(), glm::vec3(270, 480, 0));
+    for (const std::string& line : world.logLines())
+        EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+}
+
+TEST_F(UiAnimationContentTest, AKilledEnemysCoinShowsItsKillMoneyAboveIt) {
+    UnitController* enemy = nullptr;
+    for (const auto& unit : References::AliveUnits())
+        if (unit && !unit->PlayerSide()) enemy = unit.Get();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(enemy->UnitData);
+    const int money = enemy->UnitData->KillMoney;
+    const glm::vec3 at = enemy->transform()->position();
+    enemy->ReceiveDamage(1e9f);
+
+    GameObject* coin = nullptr;
+    for (const PoolObject& record : *GamePool::Instance()->CopiesOf("CoinAnimation"))
+        if (!record.ready) coin = record.gob.Get();
+    ASSERT_NE(coin, nullptr);
+    CoinAnimation* animation = coin->GetComponent<CoinAnimation>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_TRUE(animation->CountText);
+    EXPECT_EQ(animation->CountText->text(), "+" + std::to_string(money));
+    EXPECT_EQ(coin->transform()->position(), at + glm::vec3(0, 2, 0));
+    world.StepSeconds(0.5);
+    EXPECT_GT(coin->transform()->position().y, at.y + 2.5f) << "it rises";
+    world.StepSeconds(1.3);
+    EXPECT_FALSE(coin->activeSelf()) << "back in the pool";
+}
+
+} // namespace
+} // namespace ostrel
