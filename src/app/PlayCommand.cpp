@@ -53,6 +53,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
         "--input", _input,
         "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag(
+        "--simulate", _simulate,
+        "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
 }
 
@@ -83,6 +86,26 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return 2;
     }
+    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
+    // --data-dir names a folder for it.
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } watchFolder;
+    if (_simulate && _dataDir.empty()) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ostrel-watch-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
+            return 2;
+        }
+        watchFolder.path = pattern;
+        _dataDir = pattern;
+    }
+    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {
         std::cerr << "ostrel play: " << data.error << "\n";

@@ -19,6 +19,8 @@ class PlayCommand {
 public:
     /// Name of the scene the game starts in.
     static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
+    /// The development scene that --simulate shows: the main scene plus the play-through.
+    static constexpr const char* SIMULATION_SCENE = "Ostrel_SimulationScene";
     /// Exit code when no window can be opened.
     static constexpr int NO_DISPLAY = 3;
 
@@ -45,6 +47,7 @@ private:
     int _msaa = 4;
     bool _bench = false;
     bool _demo = false;
+    bool _simulate = false;
     bool _mute = false;
     bool _log = false;
 };

@@ -1,5 +1,8 @@
 #include "progression/CardsMgr.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "army/Squad.h"
 #include "battle/UnitController.h"
 #include "persistence/PlayerPrefs.h"
@@ -32,7 +35,9 @@ void CardsMgr::Awake() {
     if (!IsUnlocked(starter)) UnlockedSquads.emplace_back(starter);
 }
 
-const UnitController* CardsMgr::UnitOf(const Squad* squad) { return squad ? squad->UnitPrefab() : nullptr; }
+const UnitController* CardsMgr::UnitOf(const Squad* squad) {
+    return squad ? squad->UnitPrefab() : nullptr;
+}
 
 bool CardsMgr::IsUnlocked(const Squad* squad) const {
     for (const Ref<Squad>& entry : UnlockedSquads)
@@ -42,7 +47,8 @@ bool CardsMgr::IsUnlocked(const Squad* squad) const {
 
 Squad* CardsMgr::GetSquad(UnitType type) const {
     for (const Ref<Squad>& entry : SquadPrefabs)
-        if (const UnitController* unit = UnitOf(entry.Get()); unit && unit->UnitType == type) return entry.Get();
+        if (const UnitController* unit = UnitOf(entry.Get()); unit && unit->UnitType == type)
+            return entry.Get();
     return nullptr;
 }
 
@@ -69,7 +75,7 @@ int CardsMgr::GetLevel(UnitType type) const {
 int CardsMgr::GetDuplicatesRequired(UnitType type) const {
     int32_t count = GetCount(type);
     for (int32_t step : _cardLevelSteps) {
-        if (step > count) return step - count;
+        if (step > count) return static_cast<int>(std::min<int64_t>(int64_t{step} - count, INT32_MAX));
         if (step == count) return 0;
     }
     return -1;
@@ -81,14 +87,26 @@ Squad* CardsMgr::UnlockRandomSquad() {
     if (PlayerSquads.empty())
         Log::Error("CardsMgr: PlayerSquads is empty");
     else
-        chosen = PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
+        chosen =
+            PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
     switch (level) {
-    case 4: chosen = GetSquad(UnitType::Guard); break;
-    case 6: chosen = GetSquad(UnitType::Bomber); break;
-    case 12: chosen = GetSquad(UnitType::FireMage); break;
-    case 18: chosen = GetSquad(UnitType::IceMage); break;
-    case 24: chosen = GetSquad(UnitType::PriestMage); break;
-    default: break;
+    case 4:
+        chosen = GetSquad(UnitType::Guard);
+        break;
+    case 6:
+        chosen = GetSquad(UnitType::Bomber);
+        break;
+    case 12:
+        chosen = GetSquad(UnitType::FireMage);
+        break;
+    case 18:
+        chosen = GetSquad(UnitType::IceMage);
+        break;
+    case 24:
+        chosen = GetSquad(UnitType::PriestMage);
+        break;
+    default:
+        break;
     }
     if (Squad* archer = GetSquad(UnitType::Archer); archer && !IsUnlocked(archer)) chosen = archer;
     if (!UnitOf(chosen)) {
@@ -109,12 +127,16 @@ void CardsMgr::DebugUnlockSquad(Squad* squad) {
 
 void CardsMgr::Grant(Squad* squad) {
     if (!IsUnlocked(squad)) UnlockedSquads.emplace_back(squad);
-    ++CardsCount[UnitOf(squad)->UnitType];
+    // A damaged stored count at the top of the range stays there instead of wrapping negative.
+    int32_t& count = CardsCount[UnitOf(squad)->UnitType];
+    if (count < INT32_MAX) ++count;
     Save();
     UnitUnlockedEvent.Invoke();
 }
 
-std::string CardsMgr::CountKey(int index) { return "CardsMgr_CardsCount " + std::to_string(index); }
+std::string CardsMgr::CountKey(int index) {
+    return "CardsMgr_CardsCount " + std::to_string(index);
+}
 
 void CardsMgr::Save() {
     SaveStore* store = PlayerPrefs::Saves();

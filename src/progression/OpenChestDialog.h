@@ -18,6 +18,8 @@ public:
     void Initialize(Squad* squad);
     /// The base showing, then OnDialogRequestedEvent.
     void DialogMgrShow() override;
+    /// The close button: hides the dialog.
+    void CloseClicked() { Hide(false); }
     /// The granted card's squad template, or null.
     Squad* GrantedSquad() const;
 

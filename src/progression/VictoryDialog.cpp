@@ -26,6 +26,13 @@ void VictoryDialog::ContinueClicked() {
     Hide(false);
 }
 
-Battlefield* VictoryDialog::GetBattlefield() const { return _battlefield.Get(); }
+void VictoryDialog::InAnimationEnded() {
+    BaseDialog::InAnimationEnded();
+    OnDialogFullyShownEvent.Invoke();
+}
+
+Battlefield* VictoryDialog::GetBattlefield() const {
+    return _battlefield.Get();
+}
 
 } // namespace ostrel

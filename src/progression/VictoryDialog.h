@@ -24,6 +24,10 @@ public:
     /// The battle cycle given by Initialize, or null.
     Battlefield* GetBattlefield() const;
 
+protected:
+    /// The base's end of the entrance, then OnDialogFullyShownEvent.
+    void InAnimationEnded() override;
+
 private:
     Ref<Transform> _victoryPanel;
     Ref<Transform> _mainPanel;

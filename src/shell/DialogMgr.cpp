@@ -2,11 +2,15 @@
 
 namespace ostrel {
 
-void DialogMgr::Fields(FieldVisitor& v) { v("currentCanvas", currentCanvas); }
+void DialogMgr::Fields(FieldVisitor& v) {
+    v("currentCanvas", currentCanvas);
+}
 
 // The dialog templates are the loaded templates that carry a dialog; the constants holder's ordered
 // list takes their place once it exists.
-std::vector<BaseDialog*> DialogMgr::DialogTemplates() { return Resources::FindObjectsOfTypeAll<BaseDialog>(); }
+std::vector<BaseDialog*> DialogMgr::DialogTemplates() {
+    return Resources::FindObjectsOfTypeAll<BaseDialog>();
+}
 
 void DialogMgr::DialogShowRequested(BaseDialog* dialog) {
     if (!dialog) return;

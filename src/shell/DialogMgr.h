@@ -51,15 +51,13 @@ private:
     std::vector<Ref<BaseDialog>> dialogQueue;
 };
 
-template <class T>
-T* DialogMgr::GetTemplate() const {
+template <class T> T* DialogMgr::GetTemplate() const {
     for (BaseDialog* dialog : DialogTemplates())
         if (T* t = dynamic_cast<T*>(dialog)) return t;
     return nullptr;
 }
 
-template <class T>
-T* DialogMgr::Create() {
+template <class T> T* DialogMgr::Create() {
     T* original = GetTemplate<T>();
     if (!original) {
         Log::Error("DialogMgr: no dialog template of class " + ReadableTypeName(typeid(T)));

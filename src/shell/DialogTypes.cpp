@@ -5,6 +5,8 @@
 
 namespace ostrel {
 
-void RegisterDialogTypes() { TypeRegistry::RegisterComponent<DialogMgr>(); }
+void RegisterDialogTypes() {
+    TypeRegistry::RegisterComponent<DialogMgr>();
+}
 
 } // namespace ostrel

@@ -58,7 +58,8 @@ TEST(MainSceneVictory, TheFirstBattleIsWonAndContinueLoadsTheNextLevel) {
     Battlefield* field = world.engine().FindObjectOfType<Battlefield>();
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->BattleInProgress);
-    for (const std::string& line : world.logLines()) EXPECT_NE(line.rfind("error:", 0), 0u) << line;
+    for (const std::string& line : world.logLines())
+        EXPECT_NE(line.rfind("error:", 0), 0u) << line;
     PublisherSdk::SetDataFolder({});
     PlayerPrefs::Bind(nullptr);
     ResetRooms();

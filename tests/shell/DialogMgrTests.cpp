@@ -30,9 +30,11 @@ protected:
         g_calls = &calls;
         RegisterDialogTypes();
         TypeRegistry::RegisterComponent<NoticeDialog>();
-        ASSERT_EQ(world.LoadContent({{"templates/dialogs/Notice", R"({"components": [{"type": "NoticeDialog"}]})"},
-                                     {"scenes/Dialogs", R"({"objects": [{"name": "Ui", "components": [{"type": "DialogMgr"}]}]})"}}),
-                  "");
+        ASSERT_EQ(
+            world.LoadContent({{"templates/dialogs/Notice", R"({"components": [{"type": "NoticeDialog"}]})"},
+                               {"scenes/Dialogs",
+                                R"({"objects": [{"name": "Ui", "components": [{"type": "DialogMgr"}]}]})"}}),
+            "");
         ASSERT_TRUE(world.LoadScene("Dialogs"));
         mgr = DialogMgr::Instance();
     }

@@ -13,24 +13,48 @@ void Transform::Fields(FieldVisitor& v) {
     v("localPosition", _localPosition);
     v("localRotation", _localRotation);
     v("localScale", _localScale);
+    MarkWorldStale(); // the visitor may have written the pose
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
+
+void Transform::MarkWorldStale() {
+    // A kept value needs its parent's kept, so below an object with nothing kept nothing is kept either.
+    if (_stale == ALL) return;
+    _stale = ALL;
+    if (GameObject* go = gameObject())
+        for (size_t i = 0; i < go->childCount(); ++i)
+            if (GameObject* child = go->GetChild(i)) child->transform()->MarkWorldStale();
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1), _localScale);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (_stale & MATRIX) {
+        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1), _localScale);
+        Transform* p = parent();
+        _world = p ? p->localToWorldMatrix() * local : local;
+        _stale &= ~MATRIX;
+    }
+    return _world;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (_stale & INVERSE) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _stale &= ~INVERSE;
+    }
+    return _worldInverse;
+}
 
 glm::vec3 Transform::position() const {
     Transform* p = parent();
@@ -40,29 +64,45 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(position) : position;
+    MarkWorldStale();
 }
 
 glm::quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * _localRotation : _localRotation;
+    if (_stale & ROTATION) {
+        Transform* p = parent();
+        _worldRotation = p ? p->rotation() * _localRotation : _localRotation;
+        _stale &= ~ROTATION;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     Transform* p = parent();
     _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation;
+    MarkWorldStale();
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     Transform* p = parent();
     return p ? p->lossyScale() * _localScale : _localScale;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
+glm::vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * kUp;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * kRight;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
@@ -70,20 +110,29 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     SetRotation(LookRotation(dir, worldUp));
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (Transform* p = t->parent()) t = p;
+    while (Transform* p = t->parent())
+        t = p;
     return const_cast<Transform*>(t);
 }
 
-size_t Transform::childCount() const { return gameObject()->childCount(); }
+size_t Transform::childCount() const {
+    return gameObject()->childCount();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     GameObject* child = gameObject()->GetChild(index);
@@ -159,14 +208,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = go->activeInHierarchy();
 
     Scene* scene = go->scene();
-    std::unique_ptr<GameObject> owned = go->DetachFromOwner();
-    if (!owned) return;
-    if (target) {
-        target->AttachChild(std::move(owned));
-    } else {
-        Scene* home = scene ? scene : &Engine::Current().activeScene();
-        GameObject::AttachRoot(*home, std::move(owned));
-    }
+    bool moved = false;
+    ChangeParent([&] {
+        std::unique_ptr<GameObject> owned = go->DetachFromOwner();
+        if (!owned) return;
+        moved = true;
+        if (target) {
+            target->AttachChild(std::move(owned));
+        } else {
+            Scene* home = scene ? scene : &Engine::Current().activeScene();
+            GameObject::AttachRoot(*home, std::move(owned));
+        }
+    });
+    if (!moved) return;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -174,6 +228,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        MarkWorldStale();
     }
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive && !go->_tornDown) {

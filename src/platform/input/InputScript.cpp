@@ -30,7 +30,8 @@ std::string ReadStep(const std::string& line, Step& step) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error, or a number beyond the double range ("1e999") reported as out of range.
         std::string what = e.what();
         // Keep the parser's own words ("syntax error while parsing object - ..."), not its prefix.
         auto colon = what.find(": ");

@@ -73,6 +73,7 @@ void SequenceTween::Release() {
 
 void SequenceTween::Startup() {
     _timeline = -1;
+    _timelineStep = kAllSteps;
     _loop = 0;
 }
 
@@ -89,6 +90,7 @@ void SequenceTween::RewindSteps() {
 void SequenceTween::Rewind() {
     RewindSteps();
     _timeline = -1;
+    _timelineStep = kAllSteps;
     _loop = 0;
 }
 
@@ -96,11 +98,13 @@ void SequenceTween::ApplyLoop(int loop, double local, bool callbacks) {
     if (loop < _loop) { // an enclosing sequence went back: replay this loop from its start
         RewindSteps();
         _timeline = -1;
+        _timelineStep = kAllSteps;
         _loop = loop;
     }
     if (loop - _loop > kMaxLoopsPerStep) {
         RewindSteps();
         _timeline = Backwards(loop - 1) ? _length : -1;
+        _timelineStep = kAllSteps;
         _loop = loop - 1;
     }
     while (_loop < loop) {
@@ -109,17 +113,32 @@ void SequenceTween::ApplyLoop(int loop, double local, bool callbacks) {
         if (loopType() == LoopType::Yoyo) continue; // turns round where it stands
         RewindSteps();
         _timeline = -1;
+        _timelineStep = kAllSteps;
     }
     Move(_timeline, Backwards(loop) ? _length - local : local, callbacks);
 }
 
 bool SequenceTween::Move(double from, double to, bool callbacks) {
+    // The timeline is moved onto each step before the step runs, so that a callback which completes,
+    // kills or restarts this sequence (stepping it again from inside) finds itself and every step
+    // before it already passed, and fires none of them a second time.
     const uint32_t begun = epoch();
+    const size_t fromStep = _timelineStep;
+    // A step at the time the timeline stands on is still ahead only if it comes after the last step
+    // passed there (ahead going forwards, behind going backwards).
+    auto aheadAtFrom = [&](size_t i, bool forwards) {
+        return fromStep != kAllSteps && (forwards ? i > fromStep : i < fromStep);
+    };
     if (to >= from) {
         for (size_t i = 0; i < _steps.size(); ++i) {
             Step& s = _steps[i];
+            const bool reached = s.at <= to && (s.at > from || (s.at == from && aheadAtFrom(i, true)));
+            if (reached) {
+                _timeline = s.at;
+                _timelineStep = i;
+            }
             if (s.callback) {
-                if (callbacks && from < s.at && s.at <= to) Fire(s.callback);
+                if (callbacks && reached) Fire(s.callback);
             } else if (to >= s.at && !s.tween->killed()) {
                 double span = s.tween->FullDuration();
                 double local = std::min(to - s.at, span);
@@ -130,8 +149,13 @@ bool SequenceTween::Move(double from, double to, bool callbacks) {
     } else {
         for (size_t i = _steps.size(); i-- > 0;) {
             Step& s = _steps[i];
+            const bool reached = to <= s.at && (s.at < from || (s.at == from && aheadAtFrom(i, false)));
+            if (reached) {
+                _timeline = s.at;
+                _timelineStep = i;
+            }
             if (s.callback) {
-                if (callbacks && to <= s.at && s.at < from) Fire(s.callback);
+                if (callbacks && reached) Fire(s.callback);
             } else if (from > s.at && s.tween->started() && !s.tween->killed()) {
                 s.tween->Goto(std::max(to - s.at, 0.0), callbacks);
             }
@@ -139,6 +163,7 @@ bool SequenceTween::Move(double from, double to, bool callbacks) {
         }
     }
     _timeline = to;
+    _timelineStep = kAllSteps;
     return true;
 }
 

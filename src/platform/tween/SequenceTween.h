@@ -52,6 +52,9 @@ private:
     double _length = 0;
     double _lastTweenAt = 0;
     double _timeline = -1; // where the current loop is; -1 before it begins, so callbacks at 0 fire
+    /// The last step passed at `_timeline` (steps share a time in their order), or every one of them.
+    static constexpr size_t kAllSteps = static_cast<size_t>(-1);
+    size_t _timelineStep = kAllSteps;
     int _loop = 0;
 };
 

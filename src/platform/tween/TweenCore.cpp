@@ -77,14 +77,13 @@ void TweenCore::Goto(double position, bool callbacks, bool toEnd) {
     ApplyLoop(loop, local, callbacks);
     if (Interrupted(begun)) return;
     _completedLoops = done ? loop + 1 : loop;
+    // Marked complete before OnUpdate, so that an OnUpdate completing this very tween finds it done
+    // instead of stepping it to its end again (and firing itself again, without end).
+    const bool wasCompleted = _completed;
+    _completed = done;
     if (callbacks) Fire(_onUpdate);
     if (Interrupted(begun)) return;
-    if (!done) {
-        _completed = false;
-        return;
-    }
-    if (_completed) return;
-    _completed = true;
+    if (!done || wasCompleted) return;
     if (callbacks) Fire(_onComplete);
     if (Interrupted(begun)) return;
     if (_autoKill && !_nested) Kill();

@@ -8,8 +8,11 @@ namespace ostrel {
 
 /// What a pointer notification knows about its pointer (a finger, or the mouse's left button).
 struct PointerEventData {
-    /// Which pointer: the input layer's touch id (the mouse is pointer 0).
-    int pointerId = 0;
+    /// The mouse's pointer id; a finger's is its touch id (0 and up).
+    static constexpr int MOUSE_POINTER = -1;
+
+    /// Which pointer: the input layer's touch id, or MOUSE_POINTER.
+    int pointerId = MOUSE_POINTER;
     /// Where the pointer is now, in screen pixels with the origin at the lower-left corner.
     glm::vec2 position{0, 0};
     /// Where it went down.

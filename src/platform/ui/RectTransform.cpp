@@ -179,6 +179,15 @@ void RectTransform::KeepAnchoredPositions(const std::function<void()>& change) {
         element->SetAnchoredPosition(anchored);
 }
 
+void RectTransform::ChangeParent(const std::function<void()>& change) {
+    if (_anchorMin == _anchorMax || StoresRequest()) return change();
+    std::vector<std::pair<RectTransform*, glm::vec2>> kept;
+    CollectAnchored(kept);
+    change();
+    for (auto& [element, anchored] : kept)
+        element->SetAnchoredPosition(anchored);
+}
+
 void RectTransform::CollectAnchored(std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
     // Every child's anchor point may move; a grandchild's only when its parent's size follows ours,
     // which takes anchors that span part of the parent.

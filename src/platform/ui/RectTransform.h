@@ -68,6 +68,12 @@ public:
     /// descendants back at the anchored positions they had before: the base of every layout setter.
     void KeepAnchoredPositions(const std::function<void()>& change);
 
+protected:
+    /// A stretching element takes its size from its parent: its children keep their anchored
+    /// positions across the move, so a copy made at the scene root and then put under a canvas shows
+    /// its corner buttons in their corners.
+    void ChangeParent(const std::function<void()>& change) override;
+
 private:
     /// The anchor reference point in the parent's local space.
     glm::vec2 AnchorReference() const;

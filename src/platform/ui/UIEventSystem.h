@@ -36,21 +36,23 @@ public:
     /// The current engine's event system.
     static UIEventSystem& Current() { return Engine::Current().GetService<UIEventSystem>(); }
 
-    // --- Pointer input (screen pixels, origin at the lower-left corner) ---------------------------------
+    // --- Pointer input (screen pixels, origin at the lower-left corner; the mouse by default) ----------
     /// A pointer went down; one that was still down is cancelled first.
-    void PointerDown(const glm::vec2& screenPosition, int pointerId = 0);
+    void PointerDown(const glm::vec2& screenPosition, int pointerId = PointerEventData::MOUSE_POINTER);
     /// A pointer that is down moved (nothing for a pointer that is not down).
-    void PointerMove(const glm::vec2& screenPosition, int pointerId = 0);
+    void PointerMove(const glm::vec2& screenPosition, int pointerId = PointerEventData::MOUSE_POINTER);
     /// A pointer that is down was released there.
-    void PointerUp(const glm::vec2& screenPosition, int pointerId = 0);
+    void PointerUp(const glm::vec2& screenPosition, int pointerId = PointerEventData::MOUSE_POINTER);
     /// The system cancelled a pointer that is down.
-    void PointerCancel(int pointerId = 0);
+    void PointerCancel(int pointerId = PointerEventData::MOUSE_POINTER);
 
     // --- Queries ----------------------------------------------------------------------------------------
     /// The pointer is down (between its down and its up or cancel).
-    bool IsPointerDown(int pointerId = 0) const { return _pointers.count(pointerId) != 0; }
+    bool IsPointerDown(int pointerId = PointerEventData::MOUSE_POINTER) const {
+        return _pointers.count(pointerId) != 0;
+    }
     /// The latest down of this pointer hit a UI element (kept after the release, until the next down).
-    bool PressTakenByUI(int pointerId = 0) const;
+    bool PressTakenByUI(int pointerId = PointerEventData::MOUSE_POINTER) const;
     /// A UI raycast target lies under the screen point.
     bool IsPointerOverUI(const glm::vec2& screenPosition) const {
         return static_cast<bool>(Raycast(screenPosition));

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "platform/ui/PointerEventData.h"
+
 namespace ostrel {
 
 class UIEventSystem;
@@ -13,7 +15,7 @@ class UiInputBridge {
 public:
     /// Connects `ui` to the current engine's input and main camera (done once, when the UI starts).
     static void Attach(UIEventSystem& ui);
-    static constexpr int MOUSE_POINTER = -1;
+    static constexpr int MOUSE_POINTER = PointerEventData::MOUSE_POINTER;
 };
 
 } // namespace ostrel

@@ -21,6 +21,7 @@ struct BadLine {
 TEST(InputScriptTest, EachBadLineIsReportedWithItsPlaceAndWhatIsWrong) {
     const BadLine cases[] = {
         {R"({"frame": 1, "type": "tap", "x": 1)", "not valid JSON"},
+        {R"({"frame": 1, "type": "tap", "x": 1e999, "y": 2})", "not valid JSON"},
         {R"([1, 2])", "expected a JSON object"},
         {R"({"frame": 1, "x": 1, "y": 2})", "missing \"type\""},
         {R"({"frame": 1, "type": "click", "x": 1, "y": 2})", "unknown type \"click\""},

@@ -159,6 +159,50 @@ TEST_F(KillTest, KillAllWithAndWithoutCompletion) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(KillTest, ATweenOrSequenceCompletedFromItsOwnCallbackEndsOnce) {
+    // A dialog's animation step that closes the dialog at once completes the very sequence it runs in.
+    Transform* t = NewTransform();
+    SequenceHandle s;
+    s = Tween::Sequence()
+            .InsertCallback(0.1f, Note("first"))
+            .InsertCallback(0.2f,
+                            [&] {
+                                calls.push_back("closing");
+                                s.Kill(true);
+                            })
+            .InsertCallback(0.2f, Note("same time, after"))
+            .Insert(0.2f, Tween::LocalMoveX(t, 1, 0.5f).OnComplete(Note("move")))
+            .InsertCallback(0.6f, Note("later"))
+            .OnComplete(Note("sequence"));
+    StepSeconds(0.5);
+    EXPECT_EQ(calls, (Calls{"first", "closing", "same time, after", "move", "later", "sequence"}));
+    EXPECT_EQ(t->localPosition().x, 1);
+    EXPECT_FALSE(s.IsActive());
+
+    calls.clear();
+    TweenHandle h;
+    int updates = 0;
+    h = Tween::LocalMoveY(t, 2, 1).OnUpdate([&] {
+        if (++updates == 3) h.Complete();
+    });
+    h.OnComplete(Note("tween"));
+    StepSeconds(0.5);
+    EXPECT_EQ(calls, Calls{"tween"});
+    EXPECT_EQ(updates, 4) << "three steps, then the end reached from inside the third";
+    EXPECT_EQ(t->localPosition().y, 2);
+    EXPECT_FALSE(h.IsActive());
+
+    calls.clear();
+    SequenceHandle outer;
+    outer = Tween::Sequence()
+                .InsertCallback(0.1f, Note("before"))
+                .Insert(0.1f, Tween::LocalMoveZ(t, 1, 0.2f).OnComplete([&] { outer.Complete(); }))
+                .InsertCallback(0.5f, Note("after"));
+    StepSeconds(0.4);
+    EXPECT_EQ(calls, (Calls{"before", "after"})) << "a nested tween completing its sequence";
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST(TweenLifetimeTest, CallbackHoldingItsOwnHandleIsFreedWithTheEngine) {
     // Under the leak checker: the handle inside the callback keeps the tween alive until the engine
     // lets go of every callback.

@@ -17,7 +17,9 @@ std::vector<std::string> g_seen;
 class Seen : public Component, public PointerHandler {
 public:
     void OnPointerDown(const PointerEventData&) override { g_seen.push_back("down"); }
-    void OnPointerUp(const PointerEventData& d) override { g_seen.push_back(d.canceled ? "up(canceled)" : "up"); }
+    void OnPointerUp(const PointerEventData& d) override {
+        g_seen.push_back(d.canceled ? "up(canceled)" : "up");
+    }
     void OnPointerClick(const PointerEventData&) override { g_seen.push_back("click"); }
 };
 
@@ -43,6 +45,15 @@ TEST(UiInputBridge, MouseAndTouchReachTheUiBeforeAnyComponentUpdates) {
     world.StepFrames(1);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"down", "up", "click"}));
     EXPECT_EQ(probe->seenAtUpdate, 3u);
+    EXPECT_TRUE(UIEventSystem::Current().PressTakenByUI()) << "the mouse press, asked about by default";
+
+    Input::QueueMouseMove({20, 20});
+    Input::QueueMouseButton(0, true);
+    world.StepFrames(1);
+    EXPECT_TRUE(UIEventSystem::Current().IsPointerDown());
+    EXPECT_FALSE(UIEventSystem::Current().PressTakenByUI()) << "a press beside the button";
+    Input::QueueMouseButton(0, false);
+    world.StepFrames(1);
 
     g_seen.clear();
     Input::QueueTouch(0, TouchPhase::Began, {270, 480});

@@ -242,6 +242,29 @@ TEST_F(RectLayout, TemplateChildrenTakeTheirAnchoredPositionsAgainstTheCopysPare
     ExpectVec({520, 940}, glm::vec2(copyClose->position()), "after zeroing the offsets");
 }
 
+TEST_F(RectLayout, AStretchingCopyMadeAtTheSceneRootKeepsItsChildrenPlacedWhenParented) {
+    Canvas* canvas = test::MakeCanvas();
+    // Made at the root, the stretching dialog is 0 x 0 and its corner button is placed against that.
+    GameObject* dialog = GameObject::Create("Dialog");
+    auto* dialogRect = dialog->AddComponent<RectTransform>();
+    dialogRect->SetAnchorMin({0, 0});
+    dialogRect->SetAnchorMax({1, 1});
+    dialogRect->SetSizeDelta({0, 0});
+    RectTransform* close = test::MakeRect(dialogRect, "Close", {-20, -20}, {40, 40}, {1, 1});
+    RectTransform* bar = test::MakeRect(dialogRect, "Bar", {0, 0}, {0, 50}, {0, 0});
+    bar->SetAnchorMax({1, 0});
+    RectTransform* barEnd = test::MakeRect(bar, "BarEnd", {-10, 0}, {20, 20}, {1, 0.5f});
+
+    dialog->transform()->SetParent(canvas->transform());
+    dialog->transform()->SetLocalScale(glm::vec3(1));
+    dialog->transform()->SetLocalPosition(glm::vec3(0));
+    dialogRect->SetOffsetMin({0, 0});
+    dialogRect->SetOffsetMax({0, 0});
+    ExpectVec({-20, -20}, close->anchoredPosition(), "close button's anchored position");
+    ExpectVec({520, 940}, glm::vec2(close->position()), "close button in the screen's corner");
+    ExpectVec({530, 0}, glm::vec2(barEnd->position()), "the end of a bar stretched along the bottom edge");
+}
+
 TEST_F(RectLayout, ContentAnchoredPositionsLoadAndPlaceInTheScene) {
     RegisterUiTypes();
     std::string errors = world.LoadContent({{"templates/Hud", R"({
