@@ -31,6 +31,11 @@ public:
     std::string font;
     /// Distance between baselines, as a multiple of the font size.
     float lineSpacing = 1;
+    /// Width of the outline around the glyphs, in the text's own units (pixels on a screen canvas);
+    /// 0 draws none.
+    float outlineWidth = 0;
+    /// Colour of the outline; it fades with the text's own alpha.
+    Color outlineColor{0, 0, 0, 1};
 
 private:
     std::string _text;

@@ -336,6 +336,9 @@ TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
     // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
     const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
     EXPECT_GT(white, 0.03f) << "the message's letters over the middle";
+    // Its dark outline keeps it readable over any ground.
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {0x1B, 0x1B, 0x24}, 40), 0.01f)
+        << "the letters' outline";
     EXPECT_LT(ShareNear(picture, {0, 660}, {540, 960}, {255, 255, 255}, 60), 0.001f)
         << "nothing else is white";
 }
