@@ -10,8 +10,11 @@
 namespace ostrel {
 
 /// The floating message that tells the player why an action was refused: it pops up at a screen
-/// position, rises and fades. The first one created is the Instance; a later one destroys its own
+/// position (0.2 s), rises 100 pixels (1.5 s), fades from 2.4 s (0.5 s) and then hides, drawn above
+/// the rest of its canvas. The first one created is the Instance; a later one destroys its own
 /// object. Either way the object hides itself when created, until a message comes.
+/// Game code shows refusals through GMgr::AnimateTxt (the main canvas's "FloatingText" object);
+/// its canvas must map one unit to one pixel.
 class FloatingTextAnimation : public Component {
 public:
     /// The label showing the message.

@@ -9,8 +9,10 @@
 
 namespace ostrel {
 
-/// A second floating message, placed in percent of the screen (the settings dialog's notices). The
-/// same animation as FloatingTextAnimation; the object hides itself when created.
+/// A second floating message, placed in percent of the screen (the settings dialog's notices):
+///     ScreenTextAnimation::Animate("DeveloperModeForced set to 1", {0.5f, 0.5f}); // the centre
+/// The same animation as FloatingTextAnimation; the object hides itself when created. Without an
+/// instance in the scene Animate does nothing.
 class ScreenTextAnimation : public SceneSingleton<ScreenTextAnimation> {
 public:
     /// The label showing the message.

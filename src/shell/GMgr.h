@@ -11,6 +11,11 @@ namespace ostrel {
 
 /// The main scene's general manager: its camera, the floating message, and the developer's speed-up
 /// key (T switches the time scale between 1 and 5).
+///
+/// A refused player action shows its message through it, at the centre of the screen:
+///     GMgr::AnimateTxt("Not enough money!", GMgr::ScreenCentre());
+/// It does nothing (and logs nothing) when the scene has no manager or no floating text, so callers
+/// need no checks. A message shown while another floats replaces it at once.
 class GMgr : public SceneSingleton<GMgr> {
 public:
     /// The main scene's camera.

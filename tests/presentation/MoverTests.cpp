@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/content/JsonFieldReader.h"
 #include "platform/core/Transform.h"
 #include "presentation/CameraFollow.h"
 #include "presentation/ObjectMover.h"
 #include "presentation/PlayerController.h"
 #include "presentation/TransformCurve.h"
+#include "support/ConfigureFields.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
 namespace {
-
-// Sets a component's editor fields as content would.
-void Configure(Component& component, const nlohmann::json& fields) {
-    ContentErrors errors;
-    ReferenceResolver none = [](const std::string&, const FieldType&, std::string&) -> Object* {
-        return nullptr;
-    };
-    JsonFieldReader reader(fields, "test", "", errors, none);
-    component.Fields(reader);
-    reader.ReportUnknown();
-    for (const ContentError& e : errors)
-        ADD_FAILURE() << e.ToString();
-}
 
 class MoverTest : public ::testing::Test {
 protected:
@@ -110,10 +97,10 @@ TEST_F(MoverTest, AFollowingCameraClosesAFixedShareEachFrameAndKeepsFrozenAxes) 
         GameObject* cam = GameObject::Create("Cam");
         CameraFollow* follow = cam->AddComponent<CameraFollow>();
         follow->target = target->transform();
-        Configure(*follow, {{"smoothSpeed", c.smoothSpeed},
-                            {"offset", {2, 0, 0}},
-                            {"extraOffset", {0, 0.5, 0}},
-                            {"ExtraOffsetMultiplier", 2}});
+        test::ConfigureFields(*follow, {{"smoothSpeed", c.smoothSpeed},
+                                        {"offset", {2, 0, 0}},
+                                        {"extraOffset", {0, 0.5, 0}},
+                                        {"ExtraOffsetMultiplier", 2}});
         world.StepFrames(1);
         EXPECT_NEAR(glm::distance(cam->transform()->position(), c.after), 0, 1e-4) << c.smoothSpeed;
         Destroy(cam);
@@ -121,7 +108,7 @@ TEST_F(MoverTest, AFollowingCameraClosesAFixedShareEachFrameAndKeepsFrozenAxes) 
     GameObject* cam = GameObject::Create("Cam");
     CameraFollow* follow = cam->AddComponent<CameraFollow>();
     follow->target = target->transform();
-    Configure(*follow, {{"freezeY", true}});
+    test::ConfigureFields(*follow, {{"freezeY", true}});
     follow->LerpImmediately();
     EXPECT_EQ(cam->transform()->position(), glm::vec3(8, 9, 10));
     target->transform()->SetPosition({18, 19, 20});
