@@ -7,15 +7,20 @@
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
 #include "shell/DDOL.h"
+#include "shell/DeveloperTools.h"
 #include "shell/DisableOnAwake.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
+#include "shell/InitialScript.h"
 #include "shell/ManualPoolable.h"
 #include "shell/MenuPool.h"
 #include "shell/OstrelConstants.h"
+#include "shell/ResolutionScript.h"
+#include "shell/SaveNoticeView.h"
+#include "shell/ScreenshotTaker.h"
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
@@ -47,6 +52,15 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterAsset<OstrelConstants>();
     UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
+    TypeRegistry::RegisterComponent<ResolutionScript>();
+    TypeRegistry::RegisterComponent<InitialScript>();
+    TypeRegistry::RegisterComponent<DeveloperTools>();
+    TypeRegistry::RegisterComponent<ScreenshotTaker>();
+    TypeRegistry::RegisterComponent<SaveNoticeView>();
+    UIMethods::Register<SaveNoticeView>("Dismiss", &SaveNoticeView::Dismiss);
+    UIMethods::Register<ResolutionScript>("SetDeveloperConfirmed", &ResolutionScript::SetDeveloperConfirmed);
+    UIMethods::Register<DeveloperTools>("ToggleButtonsWrapper", &DeveloperTools::ToggleButtonsWrapper);
+    UIMethods::Register<DeveloperTools>("Dev_DeletePreferences", &DeveloperTools::Dev_DeletePreferences);
 }
 
 } // namespace ostrel

@@ -119,3 +119,30 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
 
 } // namespace
 } // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// The battle music loops without a seam: its last sample runs into its first as smoothly as any two
+// neighbours inside it, it is loud enough but below full scale, and it is the same every time.
+TEST(SoundSynth, TheMusicLoopJoinsItselfWithoutAClick) {
+    std::vector<float> s = SoundSynth::MakeMusic(8.0f);
+    ASSERT_EQ(s.size(), static_cast<size_t>(8 * SoundSynth::SAMPLE_RATE));
+    float peak = 0, largestStep = 0;
+    double energy = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(s[i]));
+        peak = std::max(peak, std::abs(s[i]));
+        energy += double(s[i]) * s[i];
+        if (i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(peak, 0.71f);
+    EXPECT_GT(std::sqrt(energy / s.size()), 0.05);
+    EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+    EXPECT_LT(std::abs(s.back()), 0.05f);
+    EXPECT_EQ(SoundSynth::MakeMusic(8.0f), s);
+
+}
+
+} // namespace
+} // namespace ostrel
