@@ -15,10 +15,12 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/ui/Canvas.h"
 #include "presentation/CoinAnimation.h"
 #include "presentation/FloatingTextAnimation.h"
 #include "presentation/ScreenTextAnimation.h"
 #include "progression/ProgressionTypes.h"
+#include "shell/DialogMgr.h"
 #include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "support/TestWorld.h"
@@ -68,6 +70,13 @@ TEST_F(UiAnimationContentTest, ARefusalFloatsAtTheScreenCentreAboveTheInterface)
     EXPECT_TRUE(floating->gameObject()->activeInHierarchy());
     EXPECT_EQ(t->position(), glm::vec3(270, 480, 0));
     EXPECT_EQ(t->parent()->GetChild(t->parent()->childCount() - 1), t) << "drawn over the rest of the canvas";
+    // A refusal made inside a dialog ("one more" without the money) floats over the dialog.
+    const Canvas* canvas = t->parent()->GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(DialogMgr::Instance(), nullptr);
+    ASSERT_TRUE(DialogMgr::Instance()->currentCanvas);
+    EXPECT_GT(canvas->rootCanvas()->sortingOrder,
+              DialogMgr::Instance()->currentCanvas->rootCanvas()->sortingOrder);
     EXPECT_EQ(floating->messageText->text(), "Not enough money!");
     world.StepSeconds(3);
     EXPECT_FALSE(floating->gameObject()->activeSelf());

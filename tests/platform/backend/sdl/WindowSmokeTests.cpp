@@ -320,7 +320,7 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
 }
 
 // A press replayed from a script reaches a button as a real click does: the refusal it shows floats
-// over the middle of the screen.
+// over the middle of the screen, above the dialog that stands there.
 TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
     const fs::path content = OSTREL_SDL_TEST_CONTENT;
     const fs::path script = dir / "refuse.input";
@@ -335,7 +335,7 @@ TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
     // Between 0.2 s and 2.4 s after the press the message is whole and between the centre and 100
     // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
     const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
-    EXPECT_GT(white, 0.03f) << "the message's letters over the middle";
+    EXPECT_GT(white, 0.03f) << "the message's letters over the middle, not under the dialog";
     // Its dark outline keeps it readable over any ground.
     EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {0x1B, 0x1B, 0x24}, 40), 0.01f)
         << "the letters' outline";
