@@ -19,10 +19,12 @@
 #include "presentation/CoinAnimation.h"
 #include "presentation/FloatingTextAnimation.h"
 #include "presentation/ScreenTextAnimation.h"
+#include "presentation/UICoinsAnimation.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/DialogMgr.h"
 #include "shell/GMgr.h"
 #include "shell/GamePool.h"
+#include "shell/MenuPool.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -111,6 +113,30 @@ TEST_F(UiAnimationContentTest, AKilledEnemysCoinShowsItsKillMoneyAboveIt) {
     EXPECT_GT(coin->transform()->position().y, at.y + 2.5f) << "it rises";
     world.StepSeconds(1.3);
     EXPECT_FALSE(coin->activeSelf()) << "back in the pool";
+}
+
+// The menu pool hands out the coin burst ready to fly its ten coins to a counter.
+TEST_F(UiAnimationContentTest, TheCoinBurstFromTheMenuPoolFliesItsCoinsToTheCounter) {
+    ASSERT_NE(MenuPool::Instance(), nullptr);
+    EXPECT_TRUE(world.Logged("Loaded MenuPoolPrefabs: 1"));
+    GameObject* burst = MenuPool::Instance()->Spawn("CoinsBurst");
+    ASSERT_NE(burst, nullptr);
+    UICoinsAnimation* coins = burst->GetComponent<UICoinsAnimation>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_EQ(coins->coins.size(), 10u);
+    GameObject* counter = GameObject::Create("Counter");
+    counter->transform()->SetPosition({400, 900, 0});
+    coins->Animate(counter->transform(), 4, 80);
+    world.StepSeconds(1.2);
+    for (size_t i = 0; i < coins->coins.size(); ++i) {
+        ASSERT_TRUE(coins->coins[i]) << i;
+        if (i < 4)
+            EXPECT_NEAR(glm::distance(coins->coins[i]->transform()->position(), glm::vec3(400, 900, 0)), 0,
+                        1e-3)
+                << i;
+        else
+            EXPECT_FLOAT_EQ(coins->coins[i]->transform()->localScale().x, 0) << "unused coins stay hidden";
+    }
 }
 
 } // namespace
