@@ -9,6 +9,8 @@ void Text::Fields(FieldVisitor& v) {
     v("alignment", alignment);
     v("font", font);
     v("lineSpacing", lineSpacing);
+    v("resizeTextForBestFit", resizeTextForBestFit);
+    v("resizeTextMinSize", resizeTextMinSize);
     v("outlineWidth", outlineWidth);
     v("outlineColor", outlineColor);
 }

@@ -131,6 +131,24 @@ void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const Textur
     _batch.Triangles(region.texture, fan.data(), fan.size());
 }
 
+int UiRenderer::FitSize(const Text& text, const std::vector<std::string_view>& lines, float width) {
+    const int smallest = std::min(text.resizeTextMinSize, text.fontSize);
+    auto widest = [&](int size) {
+        int w = 0;
+        for (std::string_view line : lines)
+            w = std::max(w, _texts.Width(text.font, size, line));
+        return static_cast<float>(w);
+    };
+    int size = text.fontSize;
+    const float first = widest(size);
+    if (first <= width || first <= 0) return size;
+    // Glyph widths scale almost linearly: start from the proportional size, then step down to a fit.
+    size = std::max(smallest, static_cast<int>(static_cast<float>(size) * width / first));
+    while (size > smallest && widest(size) > width)
+        --size;
+    return size;
+}
+
 void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const RectTransform* rt = text.rectTransform();
     if (!rt || alpha <= INVISIBLE || text.text().empty()) return;
@@ -138,7 +156,7 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const glm::mat4 m = rt->localToWorldMatrix();
     const glm::vec4 color = Rgba(text.color(), alpha);
     const auto lines = text.Lines();
-    const int size = text.fontSize;
+    const int size = text.resizeTextForBestFit ? FitSize(text, lines, r.width()) : text.fontSize;
     const float skip = static_cast<float>(_texts.LineSkip(text.font, size)) * text.lineSpacing;
     const float lineHeight = static_cast<float>(_texts.Get(text.font, size, "").height);
     const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;

@@ -343,6 +343,25 @@ TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
         << "nothing else is white";
 }
 
+// The longest refusal shrinks to fit a narrow screen instead of running off both sides.
+TEST_F(WindowSmoke, ALongRefusalFitsTheScreen) {
+    const fs::path content = OSTREL_SDL_TEST_CONTENT;
+    const fs::path script = dir / "hide.input";
+    // The small button in the lower-left corner refuses with "You can't hide your last unit".
+    std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": 40, "y": 930})"
+                          << "\n";
+    PixelImage picture;
+    if (!Play(content, "--scene UiAnimationsScene --input '" + script.string() + "'", picture, 40)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60), 0.03f)
+        << "the message is shown";
+    EXPECT_EQ(ShareNear(picture, {0, 440}, {6, 620}, {255, 255, 255}, 60), 0)
+        << "no letter cut at the left edge";
+    EXPECT_EQ(ShareNear(picture, {534, 440}, {540, 620}, {255, 255, 255}, 60), 0) << "nor at the right";
+}
+
 // A replay script with a fault is refused before any window opens, naming the file and line.
 TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
     const fs::path script = dir / "press.input";
