@@ -6,11 +6,13 @@
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
+#include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
 #include "battle/UnitData.h"
 #include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/device/Screen.h"
@@ -21,10 +23,12 @@
 #include "presentation/ScreenTextAnimation.h"
 #include "presentation/UICoinsAnimation.h"
 #include "progression/ProgressionTypes.h"
+#include "shell/AspectRatioScaler.h"
 #include "shell/DialogMgr.h"
 #include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/MenuPool.h"
+#include "shell/PlatformUtils.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -113,6 +117,28 @@ TEST_F(UiAnimationContentTest, AKilledEnemysCoinShowsItsKillMoneyAboveIt) {
     EXPECT_GT(coin->transform()->position().y, at.y + 2.5f) << "it rises";
     world.StepSeconds(1.3);
     EXPECT_FALSE(coin->activeSelf()) << "back in the pool";
+}
+
+// A purchase refused for want of money floats its reason over the middle of the board.
+TEST_F(UiAnimationContentTest, ARefusedPurchaseFloatsItsReason) {
+    Storage::Money.SetValue(0);
+    UnitSpawner* spawner = world.engine().FindObjectOfType<UnitSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_FALSE(spawner->OnBuyUnitClicked(false));
+    FloatingTextAnimation* floating = FloatingTextAnimation::Instance();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(floating->gameObject()->activeInHierarchy());
+    EXPECT_EQ(floating->messageText->text(), "Not enough money!");
+    EXPECT_EQ(floating->transform()->position(), glm::vec3(270, 480, 0));
+}
+
+// The screen's measures are taken from the main camera as the scene is created, so a 9:16 phone is
+// told apart and keeps its bottom buttons at full size.
+TEST_F(UiAnimationContentTest, APortraitPhoneKeepsTheBottomButtonsWhole) {
+    EXPECT_EQ(PlatformUtils::GetAspectRatio(), AspectRatio::RATIO_9_16);
+    std::vector<AspectRatioScaler*> scalers = world.engine().FindObjectsOfType<AspectRatioScaler>();
+    ASSERT_EQ(scalers.size(), 1u);
+    EXPECT_EQ(scalers[0]->transform()->localScale(), glm::vec3(1));
 }
 
 // The menu pool hands out the coin burst ready to fly its ten coins to a counter.
