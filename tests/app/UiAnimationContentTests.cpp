@@ -1,28 +1,18 @@
 // The shipped main scene's floating messages and the enemy's coin, as a player meets them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "app/GameContent.h"
-#include "army/ArmyTypes.h"
-#include "army/UnitSpawner.h"
-#include "battle/BattleTypes.h"
-#include "battle/References.h"
+#include "app/ArmyScene.h"
 #include "battle/UnitController.h"
 #include "battle/UnitData.h"
-#include "persistence/PlayerPrefs.h"
-#include "persistence/Storage.h"
 #include "platform/core/Transform.h"
-#include "platform/device/PublisherSdk.h"
 #include "platform/device/Screen.h"
-#include "platform/storage/StoreDatabase.h"
 #include "platform/ui/Canvas.h"
 #include "presentation/CoinAnimation.h"
 #include "presentation/FloatingTextAnimation.h"
 #include "presentation/ScreenTextAnimation.h"
 #include "presentation/UICoinsAnimation.h"
-#include "progression/ProgressionTypes.h"
 #include "shell/AspectRatioScaler.h"
 #include "shell/DialogMgr.h"
 #include "shell/GMgr.h"
@@ -34,34 +24,15 @@
 namespace ostrel {
 namespace {
 
-class UiAnimationContentTest : public ::testing::Test {
+// The shipped main scene on a 540 × 960 portrait screen, its first battle loaded.
+class UiAnimationContentTest : public test::ArmySceneTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
+        ArmySceneTest::SetUp();
+        if (HasFatalFailure()) return;
         Screen::SetSize(540, 960);
-        ASSERT_EQ(world.LoadShippedContent(), "");
-        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
-        world.StepFrames(1);
+        StartScene();
     }
-    void TearDown() override {
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 TEST_F(UiAnimationContentTest, ARefusalFloatsAtTheScreenCentreAboveTheInterface) {

@@ -115,6 +115,15 @@ protected:
         return {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
     }
     /// Pixels of a screen rect within `tolerance` of a colour, as a share of the rect.
+    /// Plays the test content's floating-message scene for 40 frames with one tap at frame 5 (window
+    /// pixels from the top-left corner); false as Play.
+    bool TapInUiAnimationsScene(glm::vec2 at, PixelImage& picture) {
+        const fs::path script = dir / "tap.input";
+        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << at.x << R"(, "y": )" << at.y
+                              << "}\n";
+        return Play(OSTREL_SDL_TEST_CONTENT, "--scene UiAnimationsScene --input '" + script.string() + "'",
+                    picture, 40);
+    }
     static float ShareNear(const PixelImage& p, glm::vec2 lo, glm::vec2 hi, Rgb colour, int tolerance) {
         int near = 0, all = 0;
         for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(p.height, static_cast<int>(hi.y)); ++y)
@@ -322,13 +331,9 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
 // A press replayed from a script reaches a button as a real click does: the refusal it shows floats
 // over the middle of the screen, above the dialog that stands there.
 TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
-    const fs::path content = OSTREL_SDL_TEST_CONTENT;
-    const fs::path script = dir / "refuse.input";
-    // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
-    std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": 270, "y": 820})"
-                          << "\n";
     PixelImage picture;
-    if (!Play(content, "--scene UiAnimationsScene --input '" + script.string() + "'", picture, 40)) {
+    // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
+    if (!TapInUiAnimationsScene({270, 820}, picture)) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
         return;
     }
@@ -345,13 +350,9 @@ TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
 
 // The longest refusal shrinks to fit a narrow screen instead of running off both sides.
 TEST_F(WindowSmoke, ALongRefusalFitsTheScreen) {
-    const fs::path content = OSTREL_SDL_TEST_CONTENT;
-    const fs::path script = dir / "hide.input";
-    // The small button in the lower-left corner refuses with "You can't hide your last unit".
-    std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": 40, "y": 930})"
-                          << "\n";
     PixelImage picture;
-    if (!Play(content, "--scene UiAnimationsScene --input '" + script.string() + "'", picture, 40)) {
+    // The small button in the lower-left corner refuses with "You can't hide your last unit".
+    if (!TapInUiAnimationsScene({40, 930}, picture)) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
         return;
     }
