@@ -363,6 +363,40 @@ TEST_F(WindowSmoke, ALongRefusalFitsTheScreen) {
     EXPECT_EQ(ShareNear(picture, {534, 440}, {540, 620}, {255, 255, 255}, 60), 0) << "nor at the right";
 }
 
+// A first launch as a player meets it: through the start-up scenes to the main scene, where the
+// tutorial shows only the battle button with the hand tapping onto it; then the settings dialog,
+// opened with its button by a replayed tap.
+TEST_F(WindowSmoke, AFirstLaunchShowsTheTutorialsHandAndTheSettingsDialogOpens) {
+    const char* env = std::getenv("OSTREL_CONTENT_DIR");
+    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    const fs::path content = env;
+    // In pixels from the lower-left corner of the 540 x 960 window, as the main scene lays them out.
+    const glm::vec2 battleLo{272, 60}, battleHi{522, 172}, buyLo{18, 60}, buyHi{268, 172};
+    const Rgb orange{0xFF, 0x95, 0x00}, blue{0x3D, 0x7B, 0xFF}, skin{0xFF, 0xE0, 0xBD};
+    PixelImage picture;
+    if (!Play(content, "", picture, 175)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    EXPECT_GT(ShareNear(picture, battleLo, battleHi, orange, 40), 0.4f) << "the battle button shows";
+    EXPECT_LT(ShareNear(picture, buyLo, buyHi, blue, 40), 0.02f) << "the buy button waits for its step";
+    EXPECT_GT(ShareNear(picture, {357, 0}, {437, 172}, skin, 40), 0.05f)
+        << "the hand taps onto the battle button";
+
+    const fs::path script = dir / "settings.input";
+    std::ofstream(script) << "# the settings button at the top left\n"
+                          << R"({"frame": 60, "type": "tap", "x": 54, "y": 50})"
+                          << "\n";
+    fs::remove_all(dir / "data");
+    if (!Play(content, "--input '" + script.string() + "'", picture, 200)) return;
+    const Rgb panel{0x1B, 0x28, 0x38}, row{0x2F, 0x4A, 0x6B};
+    EXPECT_GT(ShareNear(picture, {40, 140}, {500, 820}, panel, 20) +
+                  ShareNear(picture, {40, 140}, {500, 820}, row, 20),
+              0.5f)
+        << "the settings panel covers the middle of the screen";
+    EXPECT_GT(ShareNear(picture, {70, 618}, {470, 702}, row, 20), 0.4f) << "the sound row is in place";
+}
+
 // A replay script with a fault is refused before any window opens, naming the file and line.
 TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
     const fs::path script = dir / "press.input";
