@@ -17,6 +17,7 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/Image.h"
+#include "presentation/ScreenTextAnimation.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogMgr.h"
@@ -185,6 +186,10 @@ TEST_F(SettingsDialogTest, HoldingTheVersionTextFlipsTheForcedDeveloperModeAndAT
     EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 1);
     EXPECT_TRUE(Log::Enabled());
     EXPECT_TRUE(world.Logged("DeveloperModeForced set to 1"));
+    // The new value also floats over the middle of the screen, above the dialog.
+    ASSERT_NE(ScreenTextAnimation::Instance(), nullptr);
+    EXPECT_TRUE(ScreenTextAnimation::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ScreenTextAnimation::Instance()->messageText->text(), "DeveloperModeForced set to 1");
     taps.Hold(version, 5); // one flip per press, however long it is held
     EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 0);
     EXPECT_FALSE(Log::Enabled()) << "the log follows the new value at once";
