@@ -42,7 +42,13 @@ void BM_PlayThroughToLevel51(benchmark::State& state) {
 BENCHMARK(BM_PlayThroughToLevel51)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_SweepOf100SeedsOnAllCores(benchmark::State& state) {
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "ostrel-bench-sweep";
+    // A folder of its own: two benchmarks at once on one machine must not share (and remove) it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-bench-sweep-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder for the sweep");
+        return;
+    }
+    std::filesystem::path out = pattern;
     SimulateRequest request;
     request.run.contentDir = ContentDir();
     request.run.toLevel = 51;
