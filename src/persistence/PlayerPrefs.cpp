@@ -50,4 +50,8 @@ std::unique_ptr<StoreBatch> PlayerPrefs::Batch() {
     return s_database ? std::make_unique<StoreBatch>(*s_database) : nullptr;
 }
 
+void PlayerPrefs::Checkpoint() {
+    if (s_database) s_database->Checkpoint();
+}
+
 } // namespace ostrel

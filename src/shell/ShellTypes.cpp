@@ -5,11 +5,13 @@
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
 #include "shell/DeveloperTools.h"
+#include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
 #include "shell/InitialScript.h"
+#include "shell/LongPressTrigger.h"
 #include "shell/ManualPoolable.h"
 #include "shell/MenuPool.h"
 #include "shell/OstrelConstants.h"
@@ -20,8 +22,27 @@
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
 #include "shell/VibrationMgr.h"
+#include "shell/VideoAnimationPanel.h"
 
 namespace ostrel {
+
+namespace {
+
+void RegisterSettingsDialogMethods() {
+    using D = SettingsDialog;
+    UIMethods::Register<D>("ToggleSound", &D::ToggleSound);
+    UIMethods::Register<D>("ToggleVibration", &D::ToggleVibration);
+    UIMethods::Register<D>("Settings_PrivacyPolicyClicked", &D::Settings_PrivacyPolicyClicked);
+    UIMethods::Register<D>("LikeUsOnFBClicked", &D::LikeUsOnFBClicked);
+    UIMethods::Register<D>("LikeUsOnIGClicked", &D::LikeUsOnIGClicked);
+    UIMethods::Register<D>("OpenOstrelWebsite", &D::OpenOstrelWebsite);
+    UIMethods::Register<D>("Settings_RestoreIAPClicked", &D::Settings_RestoreIAPClicked);
+    UIMethods::Register<D>("ToggleDeveloperModeSetByUser", &D::ToggleDeveloperModeSetByUser);
+    // Every dialog's close button: the settings dialog has no close operation of its own.
+    UIMethods::Register<BaseDialog, bool>("Hide", &BaseDialog::Hide);
+}
+
+} // namespace
 
 void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<GameSettings>();
@@ -48,6 +69,10 @@ void RegisterShellTypes() {
     UIMethods::Register<ResolutionScript>("SetDeveloperConfirmed", &ResolutionScript::SetDeveloperConfirmed);
     UIMethods::Register<DeveloperTools>("ToggleButtonsWrapper", &DeveloperTools::ToggleButtonsWrapper);
     UIMethods::Register<DeveloperTools>("Dev_DeletePreferences", &DeveloperTools::Dev_DeletePreferences);
+    RegisterSettingsDialogMethods();
+    TypeRegistry::RegisterComponent<LongPressTrigger>();
+    TypeRegistry::RegisterComponent<EngineThread>();
+    TypeRegistry::RegisterComponent<VideoAnimationPanel>();
 }
 
 } // namespace ostrel

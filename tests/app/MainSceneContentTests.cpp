@@ -372,7 +372,7 @@ TEST_F(MainSceneTest, CamerasLookAtTheirPartsOfTheField) {
     EXPECT_EQ(focus->priority, 0);
     EXPECT_EQ(during->priority, 0);
     EXPECT_EQ(during->GetName(), "DuringBattleCamera");
-    const View views[] = {{main->transform(), {0, 0, -2}},
+    const View views[] = {{main->transform(), {0, 0, -5}},
                           {during->transform(), {0, 0, 1}},
                           {focus->transform(), {0, 0, -10.75f}}};
     for (const View& view : views) {
