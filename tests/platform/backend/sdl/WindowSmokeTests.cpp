@@ -318,6 +318,36 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
 }
 
+// The play-through in the window plays on a fresh store of its own: the player's data folder is never
+// touched, and the temporary store is gone when the window closes.
+TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
+    const char* env = std::getenv("OSTREL_CONTENT_DIR");
+    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs xvfb)";
+    const fs::path player = dir / "player", temp = dir / "tmp", log = dir / "play.log";
+    fs::create_directories(player);
+    fs::create_directories(temp);
+    std::ostringstream cmd;
+    cmd << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" << player.string() << "' TMPDIR='" << temp.string()
+        << "' timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '" << OSTREL_BINARY
+        << "' --content '" << env << "' play --simulate --frames " << FRAMES << " --size " << WIDTH << "x"
+        << HEIGHT << " --mute >'" << log.string() << "' 2>&1";
+    int status = std::system(cmd.str().c_str());
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (output.find("Xvfb failed to start") != std::string::npos ||
+        output.find("xvfb-run: error") != std::string::npos || code == 3)
+        GTEST_SKIP() << "Xvfb cannot run here: " << output;
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_TRUE(fs::is_empty(player)) << "nothing written into the player's data folder";
+    bool storeLeft = false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temp))
+        storeLeft = storeLeft || entry.path().filename().string().rfind("ostrel-watch-", 0) == 0;
+    EXPECT_FALSE(storeLeft) << "the temporary store is removed at the end";
+}
+
 // A replay script with a fault is refused before any window opens, naming the file and line.
 TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
     const fs::path script = dir / "press.input";
