@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
+
+#include <stdlib.h>
 
 #include "app/SimulateCommand.h"
 #include "app/SimulationRun.h"
@@ -60,7 +64,8 @@ void BM_SweepOf100SeedsOnAllCores(benchmark::State& state) {
     int code = 0;
     for (auto _ : state)
         code = SimulateCommand::Run(request);
-    std::filesystem::remove_all(out);
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
     if (code == 2) state.SkipWithError("the sweep was refused");
     state.counters["cores"] = std::thread::hardware_concurrency();
     state.counters["stalls"] = code == 3 ? 1 : 0;

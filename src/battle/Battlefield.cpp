@@ -66,7 +66,7 @@ void Battlefield::OnDestroy() {
 }
 
 void Battlefield::LoadNewBattle() {
-    // The last battle's writes go into the store's file now, while nothing moves on the field.
+    // The last battles' writes go into the store's file now (when they are many), while nothing moves.
     PlayerPrefs::Checkpoint();
     if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
     References::ClearSquads();

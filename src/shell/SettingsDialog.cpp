@@ -8,6 +8,7 @@
 #include "platform/device/Browser.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "shell/AudioManager.h"
 #include "shell/DeveloperTools.h"
 #include "shell/GameSettings.h"
 #include "shell/OstrelConstants.h"
@@ -50,6 +51,7 @@ void SettingsDialog::Initialize() {
 void SettingsDialog::SetSound(bool enabled) {
     Storage::SoundEnabled.SetValue(enabled);
     if (GameSettings* settings = GameSettings::Instance()) settings->SetSoundEnabled(enabled);
+    if (AudioManager* audio = AudioManager::Instance()) audio->FollowSoundSetting();
     Colour(soundIcon.Get(), enabled);
 }
 

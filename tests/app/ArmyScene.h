@@ -15,6 +15,7 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
 #include "army/UnitDragDrop.h"
 #include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
@@ -43,6 +44,8 @@ protected:
         RegisterGameTypes();
         ResetStatics();
         OpenStore();
+        // These tests play an army whose owner finished the tutorial: every button is shown.
+        Tutorial::SetTutorialState(Tutorial::DONE_STATE);
         PublisherSdk::SetDataFolder(world.dataDir());
         ASSERT_EQ(world.LoadShippedContent(), "");
     }

@@ -14,7 +14,7 @@ namespace {
 
 using test::ArmySceneTest;
 
-constexpr glm::vec2 BAG_BUTTON{460, 720};
+constexpr glm::vec2 BAG_BUTTON{470, 796};
 
 class BackpackTest : public ArmySceneTest {
 protected:

@@ -11,6 +11,7 @@
 #include "battle/BattleTypes.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -126,15 +127,22 @@ TEST_F(SettingsDialogTest, EachSwitchIsStoredAndMirroredAtOnceAndItsIconDims) {
 TEST_F(SettingsDialogTest, WithSoundOffTheNextEffectIsDroppedAndAReopenedDialogShowsItOff) {
     SettingsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    AudioSource* music = AudioManager::Instance()->musicAudioSource.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying()) << "the battle music loops from the start";
+    EXPECT_FALSE(music->mute());
     taps.Tap(Part(dialog, "Panel/SoundRow"));
     AudioManager::Instance()->Play(FxType::MergeSound, FxPlayMode::FRAME, 1, 1);
     EXPECT_TRUE(AudioManager::Instance()->queuedRequests().empty());
+    EXPECT_TRUE(music->mute()) << "the music follows the sound switch";
     taps.Tap(Part(dialog, "Panel/CloseButton"));
     world.StepSeconds(0.5);
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->soundIcon->color(), SettingsDialog::IconInactive());
     EXPECT_EQ(dialog->vibrationIcon->color(), SettingsDialog::IconActive());
+    taps.Tap(Part(dialog, "Panel/SoundRow"));
+    EXPECT_FALSE(music->mute());
 }
 
 TEST_F(SettingsDialogTest, TheCloseButtonHidesTheDialogAndFreesTheDialogManager) {

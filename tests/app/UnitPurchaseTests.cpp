@@ -16,8 +16,8 @@ namespace {
 
 using test::ArmySceneTest;
 
-constexpr glm::vec2 BUY_BUTTON{143, 90};
-constexpr glm::vec2 BATTLE_BUTTON{397, 90};
+constexpr glm::vec2 BUY_BUTTON{143, 116};
+constexpr glm::vec2 BATTLE_BUTTON{397, 116};
 constexpr glm::vec2 OK_BUTTON{400, 145};
 constexpr glm::vec2 ONE_MORE_BUTTON{140, 145};
 

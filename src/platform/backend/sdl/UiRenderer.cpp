@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -43,10 +45,30 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
                 DrawImage(*image, image->color().a * state.alpha);
             else if (const auto* text = dynamic_cast<const Text*>(component.get()))
                 DrawText(*text, text->color().a * state.alpha, screenSpace);
+            else if (const auto* ps = dynamic_cast<const ParticleSystem*>(component.get()))
+                DrawParticles(*ps, state.alpha);
         }
     }
     for (size_t i = 0; i < go->childCount(); ++i)
         Walk(go->GetChild(i), state, false, screenSpace);
+}
+
+// A particle effect inside a canvas (a tap's burst) is drawn with the UI, in its place among the
+// elements, its particles facing the screen; its sizes and speeds are in the canvas's units.
+void UiRenderer::DrawParticles(const ParticleSystem& ps, float alpha) {
+    if (ps.particleCount() == 0) return;
+    _particles.clear();
+    ps.GetParticles(Time::timeAsDouble(), _particles);
+    const GLuint texture = _textures.Texture("builtin/soft").id();
+    const Color& c = ps.startColor;
+    for (const ParticleSystem::ParticleState& p : _particles) {
+        const float half = ps.startSize * 0.5f * (0.7f + 0.6f * p.age);
+        const glm::vec3 corners[4] = {
+            p.position + glm::vec3(-half, -half, 0), p.position + glm::vec3(-half, half, 0),
+            p.position + glm::vec3(half, half, 0), p.position + glm::vec3(half, -half, 0)};
+        _batch.Quad(texture, corners, {0, 0, 1, 1}, {c.r, c.g, c.b, c.a * alpha * (1 - p.age)});
+        ++_drawn;
+    }
 }
 
 void UiRenderer::DrawImage(const Image& image, float alpha) {

@@ -54,7 +54,8 @@ protected:
     }
 
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
-    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture) {
+    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
+              int frames = FRAMES) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
             Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
             return false;
@@ -64,7 +65,7 @@ protected:
         cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
                "tcp' '"
             << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
-            << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT
+            << " --frames " << frames << " --size " << WIDTH << "x" << HEIGHT
             << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
             << shot.string() << "' >'" << log.string() << "' 2>&1";
         int status = std::system(cmd.str().c_str());
@@ -346,6 +347,40 @@ TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
     for (const fs::directory_entry& entry : fs::directory_iterator(temp))
         storeLeft = storeLeft || entry.path().filename().string().rfind("ostrel-watch-", 0) == 0;
     EXPECT_FALSE(storeLeft) << "the temporary store is removed at the end";
+}
+
+// A first launch as a player meets it: through the start-up scenes to the main scene, where the
+// tutorial shows only the battle button with the hand tapping onto it; then the settings dialog,
+// opened with its button by a replayed tap.
+TEST_F(WindowSmoke, AFirstLaunchShowsTheTutorialsHandAndTheSettingsDialogOpens) {
+    const char* env = std::getenv("OSTREL_CONTENT_DIR");
+    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    const fs::path content = env;
+    // In pixels from the lower-left corner of the 540 x 960 window, as the main scene lays them out.
+    const glm::vec2 battleLo{272, 60}, battleHi{522, 172}, buyLo{18, 60}, buyHi{268, 172};
+    const Rgb orange{0xFF, 0x95, 0x00}, blue{0x3D, 0x7B, 0xFF}, skin{0xFF, 0xE0, 0xBD};
+    PixelImage picture;
+    if (!Play(content, "", picture, 175)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    EXPECT_GT(ShareNear(picture, battleLo, battleHi, orange, 40), 0.4f) << "the battle button shows";
+    EXPECT_LT(ShareNear(picture, buyLo, buyHi, blue, 40), 0.02f) << "the buy button waits for its step";
+    EXPECT_GT(ShareNear(picture, {357, 0}, {437, 172}, skin, 40), 0.05f)
+        << "the hand taps onto the battle button";
+
+    const fs::path script = dir / "settings.input";
+    std::ofstream(script) << "# the settings button at the top left\n"
+                          << R"({"frame": 60, "type": "tap", "x": 54, "y": 50})"
+                          << "\n";
+    fs::remove_all(dir / "data");
+    if (!Play(content, "--input '" + script.string() + "'", picture, 200)) return;
+    const Rgb panel{0x1B, 0x28, 0x38}, row{0x2F, 0x4A, 0x6B};
+    EXPECT_GT(ShareNear(picture, {40, 140}, {500, 820}, panel, 20) +
+                  ShareNear(picture, {40, 140}, {500, 820}, row, 20),
+              0.5f)
+        << "the settings panel covers the middle of the screen";
+    EXPECT_GT(ShareNear(picture, {70, 618}, {470, 702}, row, 20), 0.4f) << "the sound row is in place";
 }
 
 // A replay script with a fault is refused before any window opens, naming the file and line.
