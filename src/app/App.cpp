@@ -26,7 +26,8 @@ int CheckContent(const std::optional<std::string>& contentOption) {
     if (contentOption) explicitDir = *contentOption;
     std::filesystem::path dir = FindContentDir(explicitDir);
     if (dir.empty()) {
-        std::cerr << "ostrel: content folder not found" << (explicitDir ? ": " + explicitDir->string() : std::string())
+        std::cerr << "ostrel: content folder not found"
+                  << (explicitDir ? ": " + explicitDir->string() : std::string())
                   << " (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return 2;
     }
@@ -53,7 +54,8 @@ int RunApp(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     std::optional<std::string> contentDir;
-    app.add_option("--content", contentDir, "Content folder (default: $OSTREL_CONTENT_DIR or the one beside the program)");
+    app.add_option("--content", contentDir,
+                   "Content folder (default: $OSTREL_CONTENT_DIR or the one beside the program)");
 
     CLI::App* check = app.add_subcommand("check-content", "Load every content file and report what is wrong");
     PlayCommand play(app);
@@ -61,7 +63,8 @@ int RunApp(int argc, char** argv) {
     DevCommandOptions dev;
     int level = 0;
     std::optional<int> toLevel;
-    CLI::App* enemies = app.add_subcommand("enemies", "Print the enemy army generated for each level (changes nothing stored)");
+    CLI::App* enemies = app.add_subcommand(
+        "enemies", "Print the enemy army generated for each level (changes nothing stored)");
     enemies->add_option("--level", level, "First level")->required();
     enemies->add_option("--to", toLevel, "Last level (default: the first)");
     enemies->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
@@ -69,10 +72,11 @@ int RunApp(int argc, char** argv) {
     std::optional<std::string> dataDir;
     double maxSeconds = 300;
     unsigned seed = 12345;
-    CLI::App* battle = app.add_subcommand(
-        "battle", "Fight the stored board against a level's army headless and print the result (works on a copy of the store)");
+    CLI::App* battle = app.add_subcommand("battle", "Fight the stored board against a level's army headless "
+                                                    "and print the result (works on a copy of the store)");
     battle->add_option("--level", level, "Battlefield level of the enemy army")->required();
-    battle->add_option("--data-dir", dataDir, "Data folder whose stored board fights (default: the game's data folder)");
+    battle->add_option("--data-dir", dataDir,
+                       "Data folder whose stored board fights (default: the game's data folder)");
     battle->add_option("--max-seconds", maxSeconds, "Game time after which an undecided battle is given up")
         ->capture_default_str();
     battle->add_option("--seed", seed, "Seed of the shared random source")->capture_default_str();

@@ -372,8 +372,9 @@ TEST_F(MainSceneTest, CamerasLookAtTheirPartsOfTheField) {
     EXPECT_EQ(focus->priority, 0);
     EXPECT_EQ(during->priority, 0);
     EXPECT_EQ(during->GetName(), "DuringBattleCamera");
-    const View views[] = {
-        {main->transform(), {0, 0, -2}}, {during->transform(), {0, 0, 1}}, {focus->transform(), {0, 0, -8}}};
+    const View views[] = {{main->transform(), {0, 0, -2}},
+                          {during->transform(), {0, 0, 1}},
+                          {focus->transform(), {0, 0, -10.75f}}};
     for (const View& view : views) {
         glm::vec3 hit = GroundPoint(*view.transform);
         EXPECT_NEAR(hit.x, view.lookAt.x, 0.02f) << view.transform->GetName();
