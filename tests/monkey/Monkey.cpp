@@ -9,6 +9,7 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
@@ -22,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/Money.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogMgr.h"
@@ -66,8 +68,35 @@ std::string Monkey::Open() {
     // The building phase runs from the end of a load to the battle button.
     field->BattlefieldLoadedEvent.Add([this] { _building = true; }, field);
     Battlefield::BattleButtonPressedEvent.Add([this] { _building = false; });
+    // Money changes only through Money's operations: additions (earnings, rewards, refunds) and the
+    // price of a purchase taken off.
+    _money = Storage::Money.Value();
+    Money::MoneyAddedEvent.Add([this](int32_t amount) { _adding = amount; });
+    Money::MoneyChangedEvent.Add([this] { OnMoneyChanged(); });
+    if (UnitSpawner* spawner = _world->engine().FindObjectOfType<UnitSpawner>()) {
+        _timesBoughtAtOpen = spawner->TimesBought;
+        spawner->UnitPurchaseFinalized.Add([this] { ++_purchases; }, spawner);
+    }
     Frames(2);
     return {};
+}
+
+void Monkey::OnMoneyChanged() {
+    const int32_t now = Storage::Money.Value();
+    const int64_t delta = int64_t{now} - _money;
+    if (_adding) {
+        if (delta != *_adding)
+            _moneyFaults.push_back("an addition of " + std::to_string(*_adding) + " changed the money by " +
+                                   std::to_string(delta));
+    } else {
+        UnitSpawner* spawner = _world->engine().FindObjectOfType<UnitSpawner>();
+        if (!spawner || -delta != spawner->Cost())
+            _moneyFaults.push_back("money changed by " + std::to_string(delta) +
+                                   ", not by a purchase's price " +
+                                   (spawner ? std::to_string(spawner->Cost()) : std::string("(no spawner)")));
+    }
+    _adding.reset();
+    _money = now;
 }
 
 glm::vec2 Monkey::RandomPoint() {
@@ -239,6 +268,20 @@ std::vector<std::string> Monkey::Check() {
         const std::string memory = BoardInMemory(), stored = StoredBoard();
         if (memory != stored)
             broken.push_back("board in memory [" + memory + "] differs from the stored [" + stored + "]");
+    }
+    broken.insert(broken.end(), _moneyFaults.begin(), _moneyFaults.end());
+    _moneyFaults.clear();
+    if (Storage::Money.Value() != _money)
+        broken.push_back("money changed from " + std::to_string(_money) + " to " +
+                         std::to_string(Storage::Money.Value()) + " outside Money's operations");
+    if (UnitSpawner* spawner = _world->engine().FindObjectOfType<UnitSpawner>()) {
+        if (spawner->TimesBought != _timesBoughtAtOpen + _purchases)
+            broken.push_back("the purchase counter is " + std::to_string(spawner->TimesBought) + " after " +
+                             std::to_string(_purchases) + " purchases from " +
+                             std::to_string(_timesBoughtAtOpen));
+        if (_building && PlayerPrefs::Saves() &&
+            PlayerPrefs::Saves()->GetInt(UnitSpawner::TIMES_BOUGHT_KEY, 0) != spawner->TimesBought)
+            broken.push_back("the stored purchase counter differs from the spawner's");
     }
     if (Storage::Money.Value() < 0)
         broken.push_back("money below zero: " + std::to_string(Storage::Money.Value()));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     const std::vector<std::string>& History() const { return _history; }
     /// Battles started by the gestures so far.
     int BattlesStarted() const { return _battlesStarted; }
+    /// Purchases completed by the gestures so far.
+    int Purchases() const { return _purchases; }
     /// Lines logged at warning or error level so far.
     std::vector<std::string> Problems() const;
 
@@ -43,6 +46,7 @@ private:
     void Frames(int n);
     std::string StoredBoard() const;
     std::string BoardInMemory() const;
+    void OnMoneyChanged();
 
     std::mt19937 _random;
     std::unique_ptr<TestWorld> _world;
@@ -52,6 +56,13 @@ private:
     bool _wasInBattle = false;
     bool _building = false;
     double _battleStartedAt = 0;
+    // Money: the balance last announced, an addition under way, changes that broke the rules.
+    int32_t _money = 0;
+    std::optional<int32_t> _adding;
+    std::vector<std::string> _moneyFaults;
+    // Purchases: the counter when the scene loaded and the purchases completed since.
+    int32_t _timesBoughtAtOpen = 0;
+    int _purchases = 0;
 };
 
 } // namespace ostrel::test

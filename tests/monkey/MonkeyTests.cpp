@@ -47,8 +47,8 @@ TEST(Monkey, RandomGesturesNeverBreakTheGamesState) {
         std::vector<std::string> problems = monkey.Problems();
         EXPECT_TRUE(problems.empty()) << "seed " << seed << " logged " << problems.size()
                                       << " problems, first: " << (problems.empty() ? "" : problems.front());
-        std::printf("seed %d: %d gestures, %d battles, invariants held\n", seed, gestures,
-                    monkey.BattlesStarted());
+        std::printf("seed %d: %d gestures, %d battles, %d purchases, invariants held\n", seed, gestures,
+                    monkey.BattlesStarted(), monkey.Purchases());
     }
 }
 
