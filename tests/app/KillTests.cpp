@@ -105,6 +105,11 @@ Stored Read(const fs::path& data) {
     stored.level = prefs.GetInt("BattlefieldLevel", 0);
     stored.money = prefs.GetInt("Money", 0);
     if (stored.money < 0) stored.broken.push_back("money below zero: " + std::to_string(stored.money));
+    // A purchase paid for and not yet placed is one record of its kind and price, never half of one.
+    if (saves.KeyExists("UnitSpawnerPendingKind") != saves.KeyExists("UnitSpawnerPendingPrice"))
+        stored.broken.push_back("a pending purchase is half stored");
+    if (saves.GetInt("UnitSpawnerTimesBought", 0) < 0)
+        stored.broken.push_back("the purchase counter is negative");
     for (int slot = 0; slot < 64; ++slot) {
         const std::string key = "Board 0 " + std::to_string(slot) + " ";
         const bool hasType = saves.KeyExists(key + "Type"), hasLevel = saves.KeyExists(key + "Level");
