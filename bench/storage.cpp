@@ -1,8 +1,8 @@
 // Latency of the stores' writes as the game makes them: one preference, one save-store value, and the
 // whole player board (15 slots, each a Type and a Level) in one batch or as single commits. Each write is
-// timed on its own, so the median and the 99th percentile show what a frame that saves would pay. The
-// game checkpoints the WAL at each battle load, so the writes here checkpoint (untimed, as a load
-// would) every LOAD_EVERY writes; BM_CheckpointAtLoad times that checkpoint itself.
+// timed on its own, so the median and the percentiles show what a frame that saves would pay. The game
+// checkpoints a long WAL at a battle's load, so the writes here do (untimed, as a load would) every
+// LOAD_EVERY writes; BM_CheckpointAtLoad times that checkpoint itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/core/EnumTable.h"
@@ -52,20 +54,40 @@ std::vector<std::string> BoardKeys(const char* field) {
     return keys;
 }
 
+// What this thread has waited for and spent so far: a write that blocked (on the disk or a lock) counts
+// in full, one that did not counts only the processor time it used, since on a shared machine the
+// scheduler or the hypervisor may take the core away in the middle of any write.
+struct ThreadClock {
+    long waits;   // voluntary context switches
+    double spent; // processor seconds
+    static ThreadClock Now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return {usage.ru_nvcsw, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9};
+    }
+};
+
 // Times `write` once per iteration and reports the median, the 99th and 99.9th percentiles and the worst
-// in µs.
+// in µs, and the store's own worst (see ThreadClock), which is what the write target is about.
 template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& store, Write write) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
+    double worstOwn = 0;
     int64_t i = 0;
     for (auto _ : state) {
-        if (i > 0 && i % LOAD_EVERY == 0) store->Checkpoint(); // a battle load, outside the timed write
+        if (i > 0 && i % LOAD_EVERY == 0) store->CheckpointIfLong(); // a battle load, outside the timed write
+        const ThreadClock before = ThreadClock::Now();
         auto start = std::chrono::steady_clock::now();
         bool ok = write(i++);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const ThreadClock after = ThreadClock::Now();
         if (!ok) state.SkipWithError("a write failed");
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
+        const double own = after.waits != before.waits ? seconds : after.spent - before.spent;
+        worstOwn = std::max(worstOwn, own * 1e6);
     }
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
@@ -74,8 +96,9 @@ template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& st
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
-    state.counters["p999_us"] = at(0.999); // steadier than the worst on a busy machine
+    state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
+    state.counters["max_own_us"] = worstOwn;
 }
 
 void BM_PreferencesWrite(benchmark::State& state) {
@@ -116,20 +139,21 @@ template <bool BATCHED> void BM_BoardSave(benchmark::State& state) {
     });
 }
 
-// The checkpoint a battle load makes after LOAD_EVERY batched board saves.
+// The checkpoint of a battle's load once batched board saves have made the log long.
 void BM_CheckpointAtLoad(benchmark::State& state) {
     TemporaryStore store;
     if (!store.Ok()) return state.SkipWithError("cannot open the store");
     const auto levels = BoardKeys("Level");
     int64_t i = 0;
     for (auto _ : state) {
-        for (int64_t n = 0; n < LOAD_EVERY; ++n, ++i) {
+        while (store->LogPages() < ostrel::StoreDatabase::LOAD_CHECKPOINT_PAGES) {
+            ++i;
             auto batch = store->Batch();
             for (int slot = 0; slot < BOARD_SLOTS; ++slot)
                 store->Saves().SetInt(levels[slot], static_cast<int32_t>(i));
         }
         auto start = std::chrono::steady_clock::now();
-        if (!store->Checkpoint()) state.SkipWithError("the checkpoint failed");
+        if (!store->CheckpointIfLong()) state.SkipWithError("the checkpoint failed");
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

@@ -8,18 +8,21 @@
 #include "app/DataDirCheck.h"
 #include "app/DevCommands.h"
 #include "app/GameContent.h"
+#include "app/GameSession.h"
 #include "app/PlayCommand.h"
 #include "app/ReportCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/SoundFiles.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 
 namespace ostrel {
 
 namespace {
 
-// Loads the content the way every game command does: a bad file stops the program with the loader's
+// Loads the content and opens the main scene the way every game command does, with the same checks
+// of the templates and of what the scene needs for battles: bad content stops the program with the
 // report and exit code 2, before anything runs.
 int CheckContent(const std::optional<std::string>& contentOption) {
     std::optional<std::filesystem::path> explicitDir;
@@ -31,10 +34,18 @@ int CheckContent(const std::optional<std::string>& contentOption) {
                   << " (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return 2;
     }
-    Engine engine;
-    std::string report = LoadGameContent(engine, dir);
-    if (!report.empty()) {
-        std::cerr << "ostrel: the content in " << dir.string() << " has errors:\n" << report;
+    // The check prints its verdict; of the scene's start-up log only what is wrong.
+    Log::SetSink([](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) std::cerr << "[" << Log::LevelName(level) << "] " << line << "\n";
+    });
+    std::string error;
+    {
+        GameSession session;
+        error = session.Open(explicitDir, DevCommandOptions().scene, std::nullopt);
+    }
+    Log::SetSink(nullptr);
+    if (!error.empty()) {
+        std::cerr << "ostrel: " << error << (error.back() == '\n' ? "" : "\n");
         return 2;
     }
     std::cout << "content OK: " << dir.string() << "\n";

@@ -51,7 +51,7 @@ std::unique_ptr<StoreBatch> PlayerPrefs::Batch() {
 }
 
 void PlayerPrefs::Checkpoint() {
-    if (s_database) s_database->Checkpoint();
+    if (s_database) s_database->CheckpointIfLong();
 }
 
 } // namespace ostrel

@@ -36,8 +36,8 @@ public:
     /// Groups the writes to both stores until the returned batch ends into one transaction (all of
     /// them reach the file or none does); null while no store is bound.
     static std::unique_ptr<StoreBatch> Batch();
-    /// Copies the store's write-ahead log into its file, where no frame waits (at a battle's load);
-    /// nothing while no store is bound.
+    /// Copies the store's write-ahead log into its file once it has grown long, where no frame waits (at
+    /// a battle's load); nothing while no store is bound.
     static void Checkpoint();
 
 private:

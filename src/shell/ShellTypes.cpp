@@ -2,14 +2,21 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/AppMgr.h"
+#include "shell/AspectRatioScaler.h"
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
+#include "shell/DDOL.h"
 #include "shell/DeveloperTools.h"
+#include "shell/DisableOnAwake.h"
+#include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
+#include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
 #include "shell/InitialScript.h"
+#include "shell/LongPressTrigger.h"
 #include "shell/ManualPoolable.h"
 #include "shell/MenuPool.h"
 #include "shell/OstrelConstants.h"
@@ -19,9 +26,29 @@
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
+#include "shell/UIMgr.h"
 #include "shell/VibrationMgr.h"
+#include "shell/VideoAnimationPanel.h"
 
 namespace ostrel {
+
+namespace {
+
+void RegisterSettingsDialogMethods() {
+    using D = SettingsDialog;
+    UIMethods::Register<D>("ToggleSound", &D::ToggleSound);
+    UIMethods::Register<D>("ToggleVibration", &D::ToggleVibration);
+    UIMethods::Register<D>("Settings_PrivacyPolicyClicked", &D::Settings_PrivacyPolicyClicked);
+    UIMethods::Register<D>("LikeUsOnFBClicked", &D::LikeUsOnFBClicked);
+    UIMethods::Register<D>("LikeUsOnIGClicked", &D::LikeUsOnIGClicked);
+    UIMethods::Register<D>("OpenOstrelWebsite", &D::OpenOstrelWebsite);
+    UIMethods::Register<D>("Settings_RestoreIAPClicked", &D::Settings_RestoreIAPClicked);
+    UIMethods::Register<D>("ToggleDeveloperModeSetByUser", &D::ToggleDeveloperModeSetByUser);
+    // Every dialog's close button: the settings dialog has no close operation of its own.
+    UIMethods::Register<BaseDialog, bool>("Hide", &BaseDialog::Hide);
+}
+
+} // namespace
 
 void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<GameSettings>();
@@ -36,8 +63,15 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<SettingsDialog>();
     TypeRegistry::RegisterComponent<ScriptableReferences>();
     TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterComponent<GMgr>();
+    TypeRegistry::RegisterComponent<UIMgr>();
+    TypeRegistry::RegisterComponent<AppMgr>();
+    TypeRegistry::RegisterComponent<DDOL>();
+    TypeRegistry::RegisterComponent<DisableOnAwake>();
+    TypeRegistry::RegisterComponent<AspectRatioScaler>();
     TypeRegistry::RegisterAsset<Const>();
     TypeRegistry::RegisterAsset<OstrelConstants>();
+    UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
     TypeRegistry::RegisterComponent<ResolutionScript>();
     TypeRegistry::RegisterComponent<InitialScript>();
@@ -48,6 +82,10 @@ void RegisterShellTypes() {
     UIMethods::Register<ResolutionScript>("SetDeveloperConfirmed", &ResolutionScript::SetDeveloperConfirmed);
     UIMethods::Register<DeveloperTools>("ToggleButtonsWrapper", &DeveloperTools::ToggleButtonsWrapper);
     UIMethods::Register<DeveloperTools>("Dev_DeletePreferences", &DeveloperTools::Dev_DeletePreferences);
+    RegisterSettingsDialogMethods();
+    TypeRegistry::RegisterComponent<LongPressTrigger>();
+    TypeRegistry::RegisterComponent<EngineThread>();
+    TypeRegistry::RegisterComponent<VideoAnimationPanel>();
 }
 
 } // namespace ostrel

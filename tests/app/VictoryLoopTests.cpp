@@ -42,7 +42,7 @@ TEST(MainSceneVictory, TheFirstBattleIsWonAndContinueLoadsTheNextLevel) {
     ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
     world.StepFrames(2);
 
-    Click({270, 125}); // the battle button at the bottom centre of the 540 x 960 screen
+    Click({397, 116}); // the battle button at the bottom right of the 540 x 960 screen
     VictoryDialog* dialog = nullptr;
     for (int frame = 0; frame < 60 * 30 && !dialog; ++frame) {
         world.StepFrames(1);

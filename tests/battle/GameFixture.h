@@ -33,6 +33,7 @@
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/UiTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/ProgressionTypes.h"
@@ -67,6 +68,10 @@ struct GameContentOptions {
     std::map<UnitType, UnitExtras> unitExtras;
     /// Further content files (projectile templates, controllers, clips, pool entries) by store path.
     std::vector<std::pair<std::string, nlohmann::json>> extraFiles;
+    /// Content that passes the game's start-up check, as every command loads it: each unit lists its
+    /// stats, a health table of its kind's card levels, and (unless its kind has extras) a body, an
+    /// agent, an animator and damage and speed stats; each squad's MaxLevel is its formation's last.
+    bool startUpChecked = false;
 };
 
 inline const char* FormationOf(UnitType kind) {
@@ -83,6 +88,14 @@ inline const char* FormationOf(UnitType kind) {
     default:
         return "assets/formations/OneToNine";
     }
+}
+
+/// The last level a formation of FormationOf fills.
+inline int LastLevelOf(UnitType kind) {
+    const std::string formation = FormationOf(kind);
+    if (formation == "assets/formations/OneToFour") return 3;
+    if (formation == "assets/formations/ThreeToNine") return 3;
+    return 8;
 }
 
 inline std::string KindName(UnitType kind) {
@@ -109,7 +122,16 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         add("templates/GamePoolPrefabs/" + name, {{"name", name}, {"components", {poolable}}});
     };
     effect("GenericDeath", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
-    effect("CoinAnimation", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
+    // The enemy's coin as the game has it: a label showing the kill money, faded by a group.
+    add("templates/GamePoolPrefabs/CoinAnimation",
+        {{"name", "CoinAnimation"},
+         {"components",
+          {{{"type", "RectTransform"}},
+           {{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
+           {{"type", "CanvasGroup"}},
+           {{"type", "CoinAnimation"}, {"poolCount", 2}, {"CanvasGroup", "#"}, {"CountText", "#Label"}}}},
+         {"children",
+          {{{"name", "Label"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}});
     effect("FireFlame", {{"type", "FollowingPoolable"}, {"poolCount", 2}});
     effect("FrozenObject", {{"type", "ManualPoolable"}, {"poolCount", 2}});
     effect("SmallExplosionFire", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}});
@@ -119,6 +141,16 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
     add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
     add("assets/Sounds/Units/Hit", {{"type", "AudioClip"}, {"length", 0.4}});
+
+    if (o.startUpChecked)
+        add("assets/animators/Standing",
+            {{"type", "AnimatorController"},
+             {"defaultState", "Idle"},
+             {"states", json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Run"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Attack"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Death"}, {"length", 1}},
+                                     {{"name", "Victory"}, {"length", 1}, {"loop", true}}})}});
 
     json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
     for (int k = 0; k <= 14; ++k) {
@@ -142,12 +174,33 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
                            {{"type", "StatVariable"},
                             {"StatType", "HP"},
                             {"Values", {100, 120, 140, 160, 180, 200}}}}}};
-            if (auto extras = o.unitExtras.find(kind); extras != o.unitExtras.end()) {
+            auto extras = o.unitExtras.find(kind);
+            if (extras != o.unitExtras.end()) {
                 unit["components"][0].update(extras->second.controller);
                 unit["components"][1].update(extras->second.unitData);
                 for (const json& c : extras->second.components)
                     unit["components"].push_back(c);
                 unit["children"] = extras->second.children;
+            }
+            if (o.startUpChecked) {
+                // The enemy's kinds have no card levels: one health value.
+                if (kind >= UnitType::EarthGolem) unit["components"][2]["Values"] = {100};
+                unit["components"][0]["Stats"] = {"#", "#Damage", "#Speed"};
+                if (extras == o.unitExtras.end()) {
+                    unit["components"][0]["MovementSpeed"] = "#Speed";
+                    for (const json& c :
+                         {json{{"type", "CapsuleCollider"}, {"isTrigger", true}, {"radius", 0.4}},
+                          json{{"type", "NavMeshAgent"}, {"speed", 3}},
+                          json{{"type", "Animator"}, {"controller", "assets/animators/Standing"}}})
+                        unit["components"].push_back(c);
+                    unit["children"] = {
+                        {{"name", "Damage"},
+                         {"components",
+                          {{{"type", "StatVariable"}, {"StatType", "Damage"}, {"Values", {10}}}}}},
+                        {{"name", "Speed"},
+                         {"components",
+                          {{{"type", "StatVariable"}, {"StatType", "Speed"}, {"Values", {3}}}}}}};
+                }
             }
             add("templates/units/" + name + side, unit);
         }
@@ -156,13 +209,18 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         for (UnitType m : o.missingTemplates)
             missing |= m == kind;
         if (missing) continue;
-        add("templates/squads/" + name, {{"name", name},
-                                         {"components",
-                                          {{{"type", "Squad"},
-                                            {"Formation", FormationOf(kind)},
-                                            {"_playerUnitPrefab", "templates/units/" + name + "Player"},
-                                            {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"},
-                                            {"MaxLevel", 8}}}}});
+        json squad = {{"name", name},
+                      {"components",
+                       {{{"type", "Squad"},
+                         {"Formation", FormationOf(kind)},
+                         {"_playerUnitPrefab", "templates/units/" + name + "Player"},
+                         {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"},
+                         {"MaxLevel", o.startUpChecked ? LastLevelOf(kind) : 8}}}}};
+        if (o.startUpChecked) {
+            squad["layer"] = "Squad";
+            squad["components"].push_back({{"type", "BoxCollider"}, {"isTrigger", true}});
+        }
+        add("templates/squads/" + name, squad);
         squadPrefabs.push_back("templates/squads/" + name);
         if (k <= 6) playerSquads.push_back("templates/squads/" + name);
     }
@@ -258,6 +316,7 @@ inline void PrepareGameStatics() {
     RegisterBattleTypes();
     RegisterArmyTypes();
     RegisterProgressionTypes();
+    RegisterPresentationTypes();
     ResetBattleStatics();
     ResetArmyStatics();
     ResetProgressionStatics();

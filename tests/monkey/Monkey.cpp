@@ -9,6 +9,7 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
 #include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
@@ -18,6 +19,7 @@
 #include "persistence/Storage.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
+#include "platform/device/Browser.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
@@ -52,6 +54,7 @@ Monkey::Monkey(uint32_t seed) : _random(seed) {
 Monkey::~Monkey() {
     PlayerPrefs::Bind(nullptr);
     PublisherSdk::SetDataFolder({});
+    Browser::SetLauncher({});
     _world.reset();
     ResetStatics();
 }
@@ -61,6 +64,10 @@ std::string Monkey::Open() {
     if (!_store.Ok()) return "store: " + _store.error;
     PlayerPrefs::Bind(_store.database.get());
     PublisherSdk::SetDataFolder(_world->dataDir());
+    // A player past the tutorial, with every button to press.
+    Tutorial::SetTutorialState(Tutorial::DONE_STATE);
+    // The settings dialog's links are pressed too: they open no browser here.
+    Browser::SetLauncher([](const std::vector<std::string>&) { return true; });
     if (std::string report = _world->LoadShippedContent(); !report.empty()) return report;
     if (!_world->LoadScene("Ostrel_MainScene")) return "the main scene did not load";
     Battlefield* field = _world->engine().FindObjectOfType<Battlefield>();

@@ -54,16 +54,20 @@ std::string LogSalts(const std::filesystem::path& file) {
     return salts;
 }
 
-// Commits leave the log alone (no automatic checkpoint waits inside one) until the game checkpoints,
-// which empties the log and starts it again, so the next commit pays for neither; the values stay
-// readable throughout.
+// Commits leave the log alone (no automatic checkpoint waits inside one) until the game checkpoints
+// (at a load, once the log is long), which empties the log and starts it again, so the next commit pays for
+// neither; the values stay readable throughout.
 TEST_F(StoreWriteTest, OnlyACheckpointCopiesTheLogIntoTheFile) {
     auto store = OpenHealthy();
+    store->Saves().SetInt("Key 0", 0);
+    const int shortLog = store->LogPages();
+    EXPECT_TRUE(store->CheckpointIfLong());
+    EXPECT_EQ(store->LogPages(), shortLog) << "a load leaves a short log alone";
     for (int i = 0; i < 1500; ++i)
         store->Saves().SetInt("Key " + std::to_string(i % 40), i);
     EXPECT_GE(store->LogPages(), 1500) << "SQLite's own checkpoint would have reset the log at 1000 pages";
     const std::string before = LogSalts(File());
-    EXPECT_TRUE(store->Checkpoint());
+    EXPECT_TRUE(store->CheckpointIfLong());
     EXPECT_EQ(store->LogPages(), 0);
     const std::string restarted = LogSalts(File());
     EXPECT_NE(restarted, before) << "the checkpoint starts the log again";
