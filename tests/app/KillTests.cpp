@@ -1,7 +1,7 @@
 // The play-through killed at random moments: after every kill the store opens as it was left (no file set
 // aside, SQLite's integrity check says ok), what it holds still makes sense, the level never goes back, and
 // the run restarted on the same folder still reaches its stop level. make test kills it OSTREL_KILLS times
-// (default 20); set OSTREL_KILLS=200 OSTREL_KILL_STOP_LEVEL=... for a long run.
+// (default 20, with the stop level 51); OSTREL_KILLS=200 OSTREL_KILL_STOP_LEVEL=150 is the long run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,11 +123,11 @@ Stored Read(const fs::path& data) {
 
 TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     const int kills = FromEnvironment("OSTREL_KILLS", 20);
-    const int stopLevel = FromEnvironment("OSTREL_KILL_STOP_LEVEL", 8);
+    const int stopLevel = FromEnvironment("OSTREL_KILL_STOP_LEVEL", 51);
     const fs::path data = TempDir(), out = data / "out";
     std::mt19937 random(20261225);
     // Most kills land in the middle of play, some during start-up.
-    std::uniform_int_distribution<int> lifeMs(20, 400);
+    std::uniform_int_distribution<int> lifeMs(20, 250);
     int lastLevel = 0;
     for (int killed = 0; killed < kills;) {
         pid_t pid = StartSimulation(data, out, stopLevel);
