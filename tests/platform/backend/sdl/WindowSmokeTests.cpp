@@ -198,9 +198,23 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
 }
 
+// The test content's floating-message scene, tapped once.
+class MessageWindow : public WindowSmoke {
+protected:
+    /// Plays the scene for 40 frames with one tap at frame 5 (window pixels from the top-left corner);
+    /// false as Play.
+    bool TapInUiAnimationsScene(glm::vec2 at, PixelImage& picture) {
+        const fs::path script = dir / "tap.input";
+        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << at.x << R"(, "y": )" << at.y
+                              << "}\n";
+        return Play(OSTREL_SDL_TEST_CONTENT, "--scene UiAnimationsScene --input '" + script.string() + "'",
+                    picture, 40);
+    }
+};
+
 // A press replayed from a script reaches a button as a real click does: the refusal it shows floats
 // over the middle of the screen, above the dialog that stands there.
-TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
+TEST_F(MessageWindow, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
     PixelImage picture;
     // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
     if (!TapInUiAnimationsScene({270, 820}, picture)) {
@@ -219,7 +233,7 @@ TEST_F(WindowSmoke, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
 }
 
 // The longest refusal shrinks to fit a narrow screen instead of running off both sides.
-TEST_F(WindowSmoke, ALongRefusalFitsTheScreen) {
+TEST_F(MessageWindow, ALongRefusalFitsTheScreen) {
     PixelImage picture;
     // The small button in the lower-left corner refuses with "You can't hide your last unit".
     if (!TapInUiAnimationsScene({40, 930}, picture)) {
