@@ -14,6 +14,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Application.h"
@@ -21,6 +22,11 @@
 #include "progression/VictoryDialog.h"
 
 namespace ostrel {
+
+namespace {
+const bool kFlagRegistered =
+    StaticState::Register(&kFlagRegistered, [] { GameplaySimulation::SimulationEnabled = false; });
+} // namespace
 
 void GameplaySimulation::Fields(FieldVisitor& v) {
     v("TimeScale", TimeScale);

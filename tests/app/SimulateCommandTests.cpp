@@ -17,6 +17,7 @@
 #include "battle/BattleTypes.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
 #include "progression/ProgressionTypes.h"
 
@@ -24,11 +25,6 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-sim-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -54,11 +50,9 @@ private:
 class SimulateCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = TempDir();
         data = dir / "data";
         fs::create_directories(data);
     }
-    void TearDown() override { fs::remove_all(dir); }
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "ostrel");
         std::vector<char*> argv;
@@ -87,7 +81,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir, data;
+    TempFolder folder{"ostrel-sim-"};
+    fs::path dir = folder.path(), data;
     std::string out, err;
 };
 
