@@ -6,6 +6,8 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/UnitDragDrop.h"
+#include "army/UnitSpawner.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -200,9 +202,12 @@ void GameplaySimulation::SaveData() {
 }
 
 bool GameplaySimulation::BuyUnit() {
-    return false;
+    ostrel::UnitSpawner* spawner = UnitSpawner.Get();
+    return spawner && spawner->OnBuyUnitClicked(true);
 }
 
-void GameplaySimulation::RaiseUnitMerged() {}
+void GameplaySimulation::RaiseUnitMerged() {
+    if (ostrel::UnitDragDrop* dragDrop = UnitDragDrop.Get()) dragDrop->UnitMergedEvent.Invoke();
+}
 
 } // namespace ostrel

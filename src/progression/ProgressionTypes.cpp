@@ -15,6 +15,8 @@
 #include "progression/MoneyView.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/PlayerShopPreviewPlatform.h"
+#include "progression/ProgressionPanel.h"
+#include "progression/ProgressionPanelEntry.h"
 #include "progression/SkinPreview_ActiveInactive.h"
 #include "progression/ThemeChanger.h"
 #include "progression/VictoryDialog.h"
@@ -31,6 +33,8 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<VictoryDialog>();
     TypeRegistry::RegisterComponent<OpenChestDialog>();
     TypeRegistry::RegisterComponent<LevelTextView>();
+    TypeRegistry::RegisterComponent<ProgressionPanel>();
+    TypeRegistry::RegisterComponent<ProgressionPanelEntry>();
     TypeRegistry::RegisterComponent<ThemeChanger>();
     TypeRegistry::RegisterComponent<BG>();
     TypeRegistry::RegisterComponent<SkinPreview_ActiveInactive>();

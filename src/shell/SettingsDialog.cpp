@@ -8,6 +8,7 @@
 #include "platform/device/Browser.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "presentation/ScreenTextAnimation.h"
 #include "shell/AudioManager.h"
 #include "shell/DeveloperTools.h"
 #include "shell/GameSettings.h"
@@ -94,6 +95,7 @@ void SettingsDialog::ToggleDeveloperModeSetByUser() {
     PlayerPrefs::SetInt(key, value);
     std::string text = DEVELOPER_MODE_TEXT;
     text.replace(text.find("{0}"), 3, std::to_string(value));
+    ScreenTextAnimation::Animate(text, {0.5f, 0.5f});
     Log::Info(text);
 }
 

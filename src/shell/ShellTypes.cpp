@@ -2,11 +2,16 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/AppMgr.h"
+#include "shell/AspectRatioScaler.h"
 #include "shell/AudioManager.h"
 #include "shell/Const.h"
+#include "shell/DDOL.h"
 #include "shell/DeveloperTools.h"
+#include "shell/DisableOnAwake.h"
 #include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
+#include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
@@ -21,6 +26,7 @@
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
+#include "shell/UIMgr.h"
 #include "shell/VibrationMgr.h"
 #include "shell/VideoAnimationPanel.h"
 
@@ -57,8 +63,15 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<SettingsDialog>();
     TypeRegistry::RegisterComponent<ScriptableReferences>();
     TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterComponent<GMgr>();
+    TypeRegistry::RegisterComponent<UIMgr>();
+    TypeRegistry::RegisterComponent<AppMgr>();
+    TypeRegistry::RegisterComponent<DDOL>();
+    TypeRegistry::RegisterComponent<DisableOnAwake>();
+    TypeRegistry::RegisterComponent<AspectRatioScaler>();
     TypeRegistry::RegisterAsset<Const>();
     TypeRegistry::RegisterAsset<OstrelConstants>();
+    UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
     TypeRegistry::RegisterComponent<ResolutionScript>();
     TypeRegistry::RegisterComponent<InitialScript>();

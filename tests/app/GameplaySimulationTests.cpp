@@ -25,6 +25,7 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/tween/TweenEngine.h"
+#include "progression/Money.h"
 #include "progression/ProgressionTypes.h"
 #include "support/TestWorld.h"
 
@@ -140,6 +141,39 @@ TEST_F(GameplaySimulationTest, MergingChainsFourSquadsIntoOneAndLeavesOthersAlon
     world.engine().FindObjectOfType<Battlefield>()->LoadNewBattle();
     world.StepFrames(1);
     EXPECT_EQ(Layout(), "0:Infantry 2, 1:Archer 0, 2:Archer 1");
+}
+
+TEST_F(GameplaySimulationTest, ALevelCountsItsLostBattlesAndThePurchasesOfAllItsTurns) {
+    // Level 1 lost twice, then won; level 2, reached by the victory, won at its first battle. The money
+    // before each turn decides how many of its five purchases go through (prices 10, 40, 70, 100, ...).
+    Storage::BattlefieldLevel.SetValue(1);
+    Storage::Money.SetValue(120);
+    ASSERT_TRUE(world.LoadScene("Ostrel_SimulationScene"));
+    GameplaySimulation& simulation = *world.engine().FindObjectOfType<GameplaySimulation>();
+    Battlefield& battlefield = *world.engine().FindObjectOfType<Battlefield>();
+    simulation.StopAtRound = 3;
+    world.StepFrames(1);
+    auto fight = [&](bool won, int32_t moneyForTheNextTurn) {
+        ASSERT_TRUE(battlefield.BattleInProgress) << "the turn starts the battle";
+        battlefield.EndBattle(won);
+        Storage::Money.SetValue(moneyForTheNextTurn);
+        for (int i = 0; i < 600 && !battlefield.BattleInProgress; ++i)
+            world.StepFrames(1);
+    };
+    fight(false, 100); // three bought before it
+    fight(false, 0);   // one bought before it
+    fight(true, 130);  // none bought before it
+    ASSERT_EQ(simulation.Entries.size(), 1u);
+    EXPECT_EQ(simulation.Entries[0].Level, 1);
+    EXPECT_EQ(simulation.Entries[0].Attempts, 2);
+    EXPECT_EQ(simulation.Entries[0].UnitsBought, 4) << "3 + 1 + 0 over the level's three turns";
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
+    ASSERT_TRUE(battlefield.BattleInProgress) << "level 2 starts when the chest dialog comes up";
+    battlefield.EndBattle(true);
+    ASSERT_EQ(simulation.Entries.size(), 2u);
+    EXPECT_EQ(simulation.Entries[1].Level, 2);
+    EXPECT_EQ(simulation.Entries[1].Attempts, 0);
+    EXPECT_EQ(simulation.Entries[1].UnitsBought, 1);
 }
 
 TEST_F(GameplaySimulationTest, SwappingPutsGuardsThenInfantryThenTheRest) {

@@ -90,8 +90,12 @@ protected:
 };
 
 TEST_F(TutorialTest, AFirstTimePlayerIsLedThroughTheFiveStepsByTheButtonsTheyShow) {
-    StartScene();
-    world.StepFrames(1);
+    // Launched as the game is: the first scene, the initial scene, then the main scene.
+    ASSERT_TRUE(world.LoadScene("Ostrel_StartScene"));
+    for (int frame = 0; frame < 120 && world.engine().activeScene().name() != "Ostrel_MainScene"; ++frame)
+        world.StepFrames(1);
+    ASSERT_EQ(world.engine().activeScene().name(), "Ostrel_MainScene");
+    world.StepFrames(2);
     EXPECT_EQ(Tutorial::TutorialState(), 0);
     EXPECT_EQ(Shown(), "battle hand");
     world.StepSeconds(0.5 + 0.35); // into the first tap

@@ -200,7 +200,25 @@ TEST_F(UnitPurchaseTest, TheOtherPriceTurnsAffordableWhenMoneyArrives) {
     EXPECT_EQ(price->color().g, 1.0f);
 }
 
-// F1: the board filled while the card was shown.
+// A second press on the card while it fades out completes nothing more: one purchase, one squad.
+TEST_F(UnitPurchaseTest, TheCardCompletesItsPurchaseOnce) {
+    StartScene();
+    Storage::Money.SetValue(1000);
+    Click(BuyButton());
+    world.StepSeconds(1.3);
+    UnitBoughtDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ContinueClicked();
+    dialog->ContinueClicked();
+    dialog->OpenAnotherOneClicked();
+    world.StepSeconds(1.5);
+    EXPECT_EQ(spawner().TimesBought, 1);
+    EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0, 1:Infantry 0");
+    EXPECT_EQ(Storage::Money.Value(), 990) << "no second purchase was started";
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+// The board filled while the card was shown.
 TEST_F(UnitPurchaseTest, CompletingOnAFullBoardPlacesNothingAndFliesNoOrb) {
     StartScene();
     Storage::Money.SetValue(10);
@@ -234,7 +252,7 @@ TEST_F(UnitPurchaseTest, TheCardsBarsReadTheFirstStatsAndStayEmptyWithoutOne) {
     EXPECT_GT(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 0.0f);
 }
 
-// F14: the process ends while the card is shown; the money was taken.
+// The process ends while the card is shown; the money was taken.
 class PendingPurchaseTest : public UnitPurchaseTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PendingPurchaseTest, APurchasePaidForIsCompletedOrRefundedAtTheNextStart) {

@@ -106,6 +106,15 @@ protected:
     static Rgb Of(const Color& c) {
         return {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
     }
+    /// Plays the test content's floating-message scene for 40 frames with one tap at frame 5 (window
+    /// pixels from the top-left corner); false as Play.
+    bool TapInUiAnimationsScene(glm::vec2 at, PixelImage& picture) {
+        const fs::path script = dir / "tap.input";
+        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << at.x << R"(, "y": )" << at.y
+                              << "}\n";
+        return Play(OSTREL_SDL_TEST_CONTENT, "--scene UiAnimationsScene --input '" + script.string() + "'",
+                    picture, 40);
+    }
     /// Pixels of a screen rect within `tolerance` of a colour, as a share of the rect.
     static float ShareNear(const PixelImage& p, glm::vec2 lo, glm::vec2 hi, Rgb colour, int tolerance) {
         int near = 0, all = 0;

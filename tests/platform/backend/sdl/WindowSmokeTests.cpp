@@ -198,6 +198,55 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
 }
 
+// The test content's floating-message scene, tapped once.
+class MessageWindow : public WindowSmoke {
+protected:
+    /// Plays the scene for 40 frames with one tap at frame 5 (window pixels from the top-left corner);
+    /// false as Play.
+    bool TapInUiAnimationsScene(glm::vec2 at, PixelImage& picture) {
+        const fs::path script = dir / "tap.input";
+        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << at.x << R"(, "y": )" << at.y
+                              << "}\n";
+        return Play(OSTREL_SDL_TEST_CONTENT, "--scene UiAnimationsScene --input '" + script.string() + "'",
+                    picture, 40);
+    }
+};
+
+// A press replayed from a script reaches a button as a real click does: the refusal it shows floats
+// over the middle of the screen, above the dialog that stands there.
+TEST_F(MessageWindow, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
+    PixelImage picture;
+    // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
+    if (!TapInUiAnimationsScene({270, 820}, picture)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    // Between 0.2 s and 2.4 s after the press the message is whole and between the centre and 100
+    // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
+    const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
+    EXPECT_GT(white, 0.03f) << "the message's letters over the middle, not under the dialog";
+    // Its dark outline keeps it readable over any ground.
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {0x1B, 0x1B, 0x24}, 40), 0.01f)
+        << "the letters' outline";
+    EXPECT_LT(ShareNear(picture, {0, 660}, {540, 960}, {255, 255, 255}, 60), 0.001f)
+        << "nothing else is white";
+}
+
+// The longest refusal shrinks to fit a narrow screen instead of running off both sides.
+TEST_F(MessageWindow, ALongRefusalFitsTheScreen) {
+    PixelImage picture;
+    // The small button in the lower-left corner refuses with "You can't hide your last unit".
+    if (!TapInUiAnimationsScene({40, 930}, picture)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60), 0.03f)
+        << "the message is shown";
+    EXPECT_EQ(ShareNear(picture, {0, 440}, {6, 620}, {255, 255, 255}, 60), 0)
+        << "no letter cut at the left edge";
+    EXPECT_EQ(ShareNear(picture, {534, 440}, {540, 620}, {255, 255, 255}, 60), 0) << "nor at the right";
+}
+
 // A first launch as a player meets it: through the start-up scenes to the main scene, where the
 // tutorial shows only the battle button with the hand tapping onto it; then the settings dialog,
 // opened with its button by a replayed tap.
