@@ -62,7 +62,7 @@ TEST_F(LabelFitTest, NumbersAndMessagesFitTheirBoxesAtTheirLongest) {
     const std::string most = std::to_string(INT_MAX); // money and prices are 32-bit counts
     struct Case {
         const char* path;
-        std::string value;
+        std::string value; ///< empty: the label's own text, as the scene gives it
     };
     const Case cases[] = {
         {"MainCanvas/TopBar/MoneyView/MoneyText", most},
@@ -71,6 +71,7 @@ TEST_F(LabelFitTest, NumbersAndMessagesFitTheirBoxesAtTheirLongest) {
         {"MainCanvas/BeforeBattleOnlyPanel/LevelTextView/LevelText", "LEVEL " + most},
         {"MainCanvas/DuringBattleOnlyPanel/LevelTextView/LevelText", "LEVEL " + most},
         {"MainCanvas/BeforeBattleOnlyPanel/MergePanel/Text", ""},
+        {"MainCanvas/BeforeBattleOnlyPanel/BuyUnlockedText/Text", ""},
         {"NoticeCanvas/SaveNotice/Message", ""},
     };
     for (const Case& c : cases) {
