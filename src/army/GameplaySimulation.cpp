@@ -87,10 +87,11 @@ void GameplaySimulation::BattleLoaded() {
         if (BuyUnit()) ++newEntry->UnitsBought;
     TryMerging();
     SwapUnits();
-    if (level % 2 != 0 || level == 0 || PlayerJustLost) StartBattle();
+    if (level % 2 != 0 || level == 0 || PlayerJustLost || _noBattleEndedYet) StartBattle();
 }
 
 void GameplaySimulation::OnBattleEnd(bool playerWon) {
+    _noBattleEndedYet = false;
     if (!newEntry) newEntry = Entry{Storage::BattlefieldLevel.Value(), 0, 0};
     if (!playerWon) {
         PlayerJustLost = true;
