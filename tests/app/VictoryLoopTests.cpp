@@ -40,7 +40,7 @@ TEST(MainSceneVictory, TheFirstBattleIsWonAndContinueLoadsTheNextLevel) {
     PublisherSdk::SetDataFolder(world.dataDir());
     ASSERT_EQ(world.LoadShippedContent(), "");
     ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
-    world.StepFrames(2);
+    world.StepSeconds(0.5); // a button drops clicks in the first 0.2 s of the game
 
     Click({270, 125}); // the battle button at the bottom centre of the 540 x 960 screen
     VictoryDialog* dialog = nullptr;
