@@ -32,7 +32,9 @@ void CardsMgr::Awake() {
     if (!IsUnlocked(starter)) UnlockedSquads.emplace_back(starter);
 }
 
-const UnitController* CardsMgr::UnitOf(const Squad* squad) { return squad ? squad->UnitPrefab() : nullptr; }
+const UnitController* CardsMgr::UnitOf(const Squad* squad) {
+    return squad ? squad->UnitPrefab() : nullptr;
+}
 
 bool CardsMgr::IsUnlocked(const Squad* squad) const {
     for (const Ref<Squad>& entry : UnlockedSquads)
@@ -42,7 +44,8 @@ bool CardsMgr::IsUnlocked(const Squad* squad) const {
 
 Squad* CardsMgr::GetSquad(UnitType type) const {
     for (const Ref<Squad>& entry : SquadPrefabs)
-        if (const UnitController* unit = UnitOf(entry.Get()); unit && unit->UnitType == type) return entry.Get();
+        if (const UnitController* unit = UnitOf(entry.Get()); unit && unit->UnitType == type)
+            return entry.Get();
     return nullptr;
 }
 
@@ -81,14 +84,26 @@ Squad* CardsMgr::UnlockRandomSquad() {
     if (PlayerSquads.empty())
         Log::Error("CardsMgr: PlayerSquads is empty");
     else
-        chosen = PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
+        chosen =
+            PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
     switch (level) {
-    case 4: chosen = GetSquad(UnitType::Guard); break;
-    case 6: chosen = GetSquad(UnitType::Bomber); break;
-    case 12: chosen = GetSquad(UnitType::FireMage); break;
-    case 18: chosen = GetSquad(UnitType::IceMage); break;
-    case 24: chosen = GetSquad(UnitType::PriestMage); break;
-    default: break;
+    case 4:
+        chosen = GetSquad(UnitType::Guard);
+        break;
+    case 6:
+        chosen = GetSquad(UnitType::Bomber);
+        break;
+    case 12:
+        chosen = GetSquad(UnitType::FireMage);
+        break;
+    case 18:
+        chosen = GetSquad(UnitType::IceMage);
+        break;
+    case 24:
+        chosen = GetSquad(UnitType::PriestMage);
+        break;
+    default:
+        break;
     }
     if (Squad* archer = GetSquad(UnitType::Archer); archer && !IsUnlocked(archer)) chosen = archer;
     if (!UnitOf(chosen)) {
@@ -114,7 +129,9 @@ void CardsMgr::Grant(Squad* squad) {
     UnitUnlockedEvent.Invoke();
 }
 
-std::string CardsMgr::CountKey(int index) { return "CardsMgr_CardsCount " + std::to_string(index); }
+std::string CardsMgr::CountKey(int index) {
+    return "CardsMgr_CardsCount " + std::to_string(index);
+}
 
 void CardsMgr::Save() {
     SaveStore* store = PlayerPrefs::Saves();

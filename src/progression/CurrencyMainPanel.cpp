@@ -7,9 +7,13 @@
 
 namespace ostrel {
 
-void CurrencyMainPanel::Fields(FieldVisitor& v) { v("text", text); }
+void CurrencyMainPanel::Fields(FieldVisitor& v) {
+    v("text", text);
+}
 
-void CurrencyMainPanel::Awake() { Storage::OnCurrencyMainChanged.Add(this, &CurrencyMainPanel::OnCurrencyMainChanged); }
+void CurrencyMainPanel::Awake() {
+    Storage::OnCurrencyMainChanged.Add(this, &CurrencyMainPanel::OnCurrencyMainChanged);
+}
 
 void CurrencyMainPanel::OnDestroy() {
     Storage::OnCurrencyMainChanged.Remove(this, &CurrencyMainPanel::OnCurrencyMainChanged);

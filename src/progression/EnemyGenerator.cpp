@@ -15,12 +15,15 @@ namespace ostrel {
 
 namespace {
 
-int Level() { return Storage::BattlefieldLevel.Value(); }
+int Level() {
+    return Storage::BattlefieldLevel.Value();
+}
 
 // The kinds that join the pool as the levels rise, in the order they are appended.
 constexpr std::pair<UnitType, int> kPool[] = {
-    {UnitType::Ghost, 4},     {UnitType::VampireBat, 8}, {UnitType::Phantom, 14},     {UnitType::DogBowwow, 20},
-    {UnitType::Toadstool, 27}, {UnitType::SkeletonMage, 36}, {UnitType::EarthGolem, 42},
+    {UnitType::Ghost, 4},       {UnitType::VampireBat, 8}, {UnitType::Phantom, 14},
+    {UnitType::DogBowwow, 20},  {UnitType::Toadstool, 27}, {UnitType::SkeletonMage, 36},
+    {UnitType::EarthGolem, 42},
 };
 
 struct Placed {
@@ -30,7 +33,9 @@ struct Placed {
 
 } // namespace
 
-void EnemyGenerator::Fields(FieldVisitor& v) { v("Board", Board); }
+void EnemyGenerator::Fields(FieldVisitor& v) {
+    v("Board", Board);
+}
 
 Squad* EnemyGenerator::Template(int kind) const {
     CardsMgr* cards = CardsMgr::Instance();
@@ -97,7 +102,8 @@ void EnemyGenerator::GenerateEnemies() {
         int squadLevel = random.Range(min, max);
         if (!unit) {
             // Every enemy kind needs a template; without one nothing could pay for the squad.
-            Log::Error("EnemyGenerator: no squad template for an enemy kind of level " + std::to_string(level));
+            Log::Error("EnemyGenerator: no squad template for an enemy kind of level " +
+                       std::to_string(level));
             return;
         }
         if (squadLevel >= budget) squadLevel = budget - 1;
@@ -109,14 +115,14 @@ void EnemyGenerator::GenerateEnemies() {
 
 bool EnemyGenerator::CheckSpecialLevel() {
     using enum UnitType;
-    static const std::vector<Placed> level24 = {{Phantom, 3}, {Phantom, 3}, {Gloom, 1}, {Gloom, 1}, {Ghost, 3},
-                                                {VampireBat, 2}};
+    static const std::vector<Placed> level24 = {{Phantom, 3}, {Phantom, 3}, {Gloom, 1},
+                                                {Gloom, 1},   {Ghost, 3},   {VampireBat, 2}};
     static const std::vector<Placed> level48 = {{Phantom, 3},   {Phantom, 2},   {Phantom, 3},
                                                 {Phantom, 3},   {Ghost, 3},     {Ghost, 2},
                                                 {DogBowwow, 5}, {DogBowwow, 3}, {EarthGolem, 2}};
-    static const std::vector<Placed> level50 = {{Phantom, 4},    {Phantom, 4},   {Phantom, 2},
+    static const std::vector<Placed> level50 = {{Phantom, 4},      {Phantom, 4},      {Phantom, 2},
                                                 {SkeletonMage, 4}, {SkeletonMage, 2}, {VampireBat, 2},
-                                                {DogBowwow, 4},  {EarthGolem, 3}, {EarthGolem, 2}};
+                                                {DogBowwow, 4},    {EarthGolem, 3},   {EarthGolem, 2}};
     ostrel::Board* board = Board.Get();
     if (!board) return false;
     const std::vector<Placed>* army = nullptr;
@@ -129,12 +135,20 @@ bool EnemyGenerator::CheckSpecialLevel() {
         board->SpawnSquad(EarthGolem, 0, target, true);
         return true;
     }
-    case 24: army = &level24; break;
-    case 48: army = &level48; break;
-    case 50: army = &level50; break;
-    default: return false;
+    case 24:
+        army = &level24;
+        break;
+    case 48:
+        army = &level48;
+        break;
+    case 50:
+        army = &level50;
+        break;
+    default:
+        return false;
     }
-    for (const Placed& squad : *army) board->SpawnSquad(squad.kind, squad.level, nullptr, true);
+    for (const Placed& squad : *army)
+        board->SpawnSquad(squad.kind, squad.level, nullptr, true);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 namespace ostrel {
 
-void FloatVariable::Fields(FieldVisitor& v) { v("Value", _value); }
+void FloatVariable::Fields(FieldVisitor& v) {
+    v("Value", _value);
+}
 
 void FloatVariable::Add(float amount) {
     _value += amount;

@@ -11,7 +11,9 @@ void Money::AddMoney(int32_t amount) {
     MoneyChangedEvent.Invoke();
 }
 
-bool Money::CanAfford(int32_t amount) { return Storage::Money.Value() >= amount; }
+bool Money::CanAfford(int32_t amount) {
+    return Storage::Money.Value() >= amount;
+}
 
 bool Money::TrySubtractingMoney(int32_t amount) {
     int32_t balance = Storage::Money.Value();

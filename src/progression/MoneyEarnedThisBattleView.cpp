@@ -15,10 +15,13 @@ void MoneyEarnedThisBattleView::Fields(FieldVisitor& v) {
 
 void MoneyEarnedThisBattleView::Awake() {
     MoneyEarnedPanel = transform();
-    if (FloatVariable* money = TemporaryMoney.Get()) money->ValueChangedEvent.Add(this, &MoneyEarnedThisBattleView::UpdateUI);
+    if (FloatVariable* money = TemporaryMoney.Get())
+        money->ValueChangedEvent.Add(this, &MoneyEarnedThisBattleView::UpdateUI);
 }
 
-void MoneyEarnedThisBattleView::Start() { ShowValue(); }
+void MoneyEarnedThisBattleView::Start() {
+    ShowValue();
+}
 
 void MoneyEarnedThisBattleView::OnDestroy() {
     if (FloatVariable* money = TemporaryMoney.Get())

@@ -8,13 +8,21 @@
 
 namespace ostrel {
 
-void MoneyView::Fields(FieldVisitor& v) { v("MoneyText", MoneyText); }
+void MoneyView::Fields(FieldVisitor& v) {
+    v("MoneyText", MoneyText);
+}
 
-void MoneyView::Awake() { Money::MoneyChangedEvent.Add(this, &MoneyView::UpdateUI); }
+void MoneyView::Awake() {
+    Money::MoneyChangedEvent.Add(this, &MoneyView::UpdateUI);
+}
 
-void MoneyView::OnEnable() { UpdateUI(); }
+void MoneyView::OnEnable() {
+    UpdateUI();
+}
 
-void MoneyView::OnDestroy() { Money::MoneyChangedEvent.Remove(this, &MoneyView::UpdateUI); }
+void MoneyView::OnDestroy() {
+    Money::MoneyChangedEvent.Remove(this, &MoneyView::UpdateUI);
+}
 
 void MoneyView::UpdateUI() {
     if (Text* text = MoneyText.Get()) text->SetText(std::to_string(Storage::Money.Value()));

@@ -4,13 +4,17 @@
 
 namespace ostrel {
 
-void OpenChestDialog::Initialize(Squad* squad) { _squad = squad; }
+void OpenChestDialog::Initialize(Squad* squad) {
+    _squad = squad;
+}
 
 void OpenChestDialog::DialogMgrShow() {
     BaseDialog::DialogMgrShow();
     OnDialogRequestedEvent.Invoke();
 }
 
-Squad* OpenChestDialog::GrantedSquad() const { return _squad.Get(); }
+Squad* OpenChestDialog::GrantedSquad() const {
+    return _squad.Get();
+}
 
 } // namespace ostrel

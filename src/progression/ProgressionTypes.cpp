@@ -5,6 +5,7 @@
 #include "progression/CurrencyMainPanel.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/Money.h"
 #include "progression/MoneyEarnedThisBattleView.h"
 #include "progression/MoneyView.h"
@@ -22,6 +23,7 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<CurrencyMainPanel>();
     TypeRegistry::RegisterComponent<VictoryDialog>();
     TypeRegistry::RegisterComponent<OpenChestDialog>();
+    TypeRegistry::RegisterComponent<LevelFailedDialog>();
     TypeRegistry::RegisterAsset<FloatVariable>();
 }
 

@@ -7,7 +7,9 @@ namespace ostrel {
 namespace {
 // The generator's arithmetic wraps around at 32 bits (a large seed makes the state negative); doing it
 // on unsigned values keeps it exact without signed overflow.
-int32_t WrappingSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t WrappingSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 } // namespace
 
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {

@@ -21,21 +21,21 @@
 #include "battle/UnitController.h"
 #include "battle/UnitType.h"
 #include "persistence/PlayerPrefs.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
-#include "platform/device/PublisherSdk.h"
-#include "platform/storage/SaveStore.h"
-#include "platform/storage/StoreDatabase.h"
-#include "progression/CardsMgr.h"
-#include "progression/EnemyGenerator.h"
-#include "progression/ProgressionTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/device/PublisherSdk.h"
 #include "platform/fx/FxTypes.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/storage/StoreDatabase.h"
 #include "platform/ui/UiTypes.h"
+#include "progression/CardsMgr.h"
+#include "progression/EnemyGenerator.h"
+#include "progression/ProgressionTypes.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 #include "support/TestWorld.h"
@@ -71,17 +71,23 @@ struct GameContentOptions {
 
 inline const char* FormationOf(UnitType kind) {
     switch (kind) {
-    case UnitType::EarthGolem: return "assets/formations/Single";
+    case UnitType::EarthGolem:
+        return "assets/formations/Single";
     case UnitType::Bomber:
     case UnitType::FireMage:
     case UnitType::IceMage:
-    case UnitType::PriestMage: return "assets/formations/OneToFour";
-    case UnitType::Guard: return "assets/formations/ThreeToNine";
-    default: return "assets/formations/OneToNine";
+    case UnitType::PriestMage:
+        return "assets/formations/OneToFour";
+    case UnitType::Guard:
+        return "assets/formations/ThreeToNine";
+    default:
+        return "assets/formations/OneToNine";
     }
 }
 
-inline std::string KindName(UnitType kind) { return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))); }
+inline std::string KindName(UnitType kind) {
+    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
+}
 
 /// Every content file of the fixture, by store path.
 inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const GameContentOptions& o) {
@@ -90,10 +96,14 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     auto add = [&](const std::string& path, const json& j) { files.emplace_back(path, j.dump()); };
     add("assets/formations/Single", {{"type", "FormationSingle"}});
     add("assets/formations/OneToFour", {{"type", "FormationOneToFour"}, {"XOffset", 0.6}, {"YOffset", 0.6}});
-    add("assets/formations/OneToNine", {{"type", "FormationOneToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
-    add("assets/formations/ThreeToNine", {{"type", "FormationThreeToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
+    add("assets/formations/OneToNine",
+        {{"type", "FormationOneToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
+    add("assets/formations/ThreeToNine",
+        {{"type", "FormationThreeToNine"}, {"XOffset", 0.65}, {"YOffset", 0.65}});
     add("assets/MoneyEarnedThisBattle", {{"type", "FloatVariable"}});
-    add("project", {{"layers", {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Unit", "Squad", "Slot", "Ground"}}});
+    add("project", {{"layers",
+                     {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Unit", "Squad",
+                      "Slot", "Ground"}}});
     // The effects a unit's death, burns and freezes and a fire bolt's hit ask the pool for.
     auto effect = [&](const std::string& name, const json& poolable) {
         add("templates/GamePoolPrefabs/" + name, {{"name", name}, {"components", {poolable}}});
@@ -103,10 +113,12 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     effect("FireFlame", {{"type", "FollowingPoolable"}, {"poolCount", 2}});
     effect("FrozenObject", {{"type", "ManualPoolable"}, {"poolCount", 2}});
     effect("SmallExplosionFire", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}});
-    for (const auto& [path, j] : o.extraFiles) add(path, j);
-    // The battle's own two sounds; nothing else is played here.
+    for (const auto& [path, j] : o.extraFiles)
+        add(path, j);
+    // The battle's own two sounds and the victory dialog's fanfare; nothing else is played here.
     add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
     add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
+    add("assets/Sounds/FX/VictoryFanfares", {{"type", "AudioClip"}, {"length", 2}});
     add("assets/Sounds/Units/Hit", {{"type", "AudioClip"}, {"length", 0.4}});
 
     json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
@@ -118,29 +130,40 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
             json unit = {{"name", name + side},
                          {"layer", "Unit"},
                          {"components",
-                          {{{"type", "UnitController"}, {"UnitType", name}, {"UnitData", "#"}, {"MaxHealth", "#"},
-                            {"Power", power}, {"IsMelee", k % 2 == 0}},
-                           {{"type", "UnitData"}, {"Name", name}, {"KillMoney", o.killMoney},
+                          {{{"type", "UnitController"},
+                            {"UnitType", name},
+                            {"UnitData", "#"},
+                            {"MaxHealth", "#"},
+                            {"Power", power},
+                            {"IsMelee", k % 2 == 0}},
+                           {{"type", "UnitData"},
+                            {"Name", name},
+                            {"KillMoney", o.killMoney},
                             {"AttackSounds", {"assets/Sounds/Units/Hit"}}},
-                           {{"type", "StatVariable"}, {"StatType", "HP"}, {"Values", {100, 120, 140, 160, 180, 200}}}}}};
+                           {{"type", "StatVariable"},
+                            {"StatType", "HP"},
+                            {"Values", {100, 120, 140, 160, 180, 200}}}}}};
             if (auto extras = o.unitExtras.find(kind); extras != o.unitExtras.end()) {
                 unit["components"][0].update(extras->second.controller);
                 unit["components"][1].update(extras->second.unitData);
-                for (const json& c : extras->second.components) unit["components"].push_back(c);
+                for (const json& c : extras->second.components)
+                    unit["components"].push_back(c);
                 unit["children"] = extras->second.children;
             }
             add("templates/units/" + name + side, unit);
         }
         unitPrefabs.push_back("templates/units/" + name + "Player");
         bool missing = false;
-        for (UnitType m : o.missingTemplates) missing |= m == kind;
+        for (UnitType m : o.missingTemplates)
+            missing |= m == kind;
         if (missing) continue;
-        add("templates/squads/" + name,
-            {{"name", name},
-             {"components",
-              {{{"type", "Squad"}, {"Formation", FormationOf(kind)},
-                {"_playerUnitPrefab", "templates/units/" + name + "Player"},
-                {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"}, {"MaxLevel", 8}}}}});
+        add("templates/squads/" + name, {{"name", name},
+                                         {"components",
+                                          {{{"type", "Squad"},
+                                            {"Formation", FormationOf(kind)},
+                                            {"_playerUnitPrefab", "templates/units/" + name + "Player"},
+                                            {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"},
+                                            {"MaxLevel", 8}}}}});
         squadPrefabs.push_back("templates/squads/" + name);
         if (k <= 6) playerSquads.push_back("templates/squads/" + name);
     }
@@ -156,15 +179,21 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         const float xs[2][3] = {{0, -2.4f, 2.4f}, {-2.4f, 0, 2.4f}};
         for (int i = 0; i < count; ++i) {
             float z = (player ? -1.0f : 1.0f) * (3.0f + 2.4f * static_cast<float>(i / 3));
-            std::string name = std::string(player ? "#PlayerBoard/" : "#EnemyBoard/") + "Slot" + std::to_string(i);
-            children.push_back({{"name", "Slot" + std::to_string(i)},
-                                {"active", !(player && i == o.inactivePlayerSlot)},
-                                {"position", {xs[player ? 0 : 1][i % 3], 0, z}},
-                                {"rotation", {0, player ? 0 : 180, 0}},
-                                {"components",
-                                 {{{"type", "Slot"}, {"UnavailableToPlayer", !player}, {"GraySprite", name + "/Gray"},
-                                   {"PlusSprite", name + "/Plus"}, {"Highlight", name + "/Highlight"}}}},
-                                {"children", {{{"name", "Gray"}}, {{"name", "Plus"}}, {{"name", "Highlight"}, {"active", false}}}}});
+            std::string name =
+                std::string(player ? "#PlayerBoard/" : "#EnemyBoard/") + "Slot" + std::to_string(i);
+            children.push_back(
+                {{"name", "Slot" + std::to_string(i)},
+                 {"active", !(player && i == o.inactivePlayerSlot)},
+                 {"position", {xs[player ? 0 : 1][i % 3], 0, z}},
+                 {"rotation", {0, player ? 0 : 180, 0}},
+                 {"components",
+                  {{{"type", "Slot"},
+                    {"UnavailableToPlayer", !player},
+                    {"GraySprite", name + "/Gray"},
+                    {"PlusSprite", name + "/Plus"},
+                    {"Highlight", name + "/Highlight"}}}},
+                 {"children",
+                  {{{"name", "Gray"}}, {{"name", "Plus"}}, {{"name", "Highlight"}, {"active", false}}}}});
         }
         return children;
     };
@@ -182,9 +211,12 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
              {{"type", "BattleAudioSystem"}}}}},
           {{"name", "Battlefield"},
            {"components",
-            {{{"type", "Battlefield"}, {"PlayerBoard", "#PlayerBoard"}, {"MoneyEarnedThisBattle", "assets/MoneyEarnedThisBattle"}},
+            {{{"type", "Battlefield"},
+              {"PlayerBoard", "#PlayerBoard"},
+              {"MoneyEarnedThisBattle", "assets/MoneyEarnedThisBattle"}},
              {{"type", "EnemyGenerator"}, {"Board", "#EnemyBoard"}},
-             {{"type", "ViewSwitcher"}, {"UnitFocusCamera", "#Cameras/UnitFocus"},
+             {{"type", "ViewSwitcher"},
+              {"UnitFocusCamera", "#Cameras/UnitFocus"},
               {"DuringBattleCamera", "#Cameras/DuringBattle"}}}}},
           {{"name", "Cameras"},
            {"children",
@@ -192,9 +224,12 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
              {{"name", "DuringBattle"}, {"components", {{{"type", "VirtualCamera"}, {"priority", 0}}}}}}}},
           {{"name", "View"},
            {"components",
-            {{{"type", "BattlefieldView"}, {"_battlefield", "#Battlefield"},
-              {"BeforeBattleOnlyPanel", "#View/BeforeBattle"}, {"DuringBattleOnlyPanel", "#View/DuringBattle"},
-              {"InventoryPanel", "#View/Inventory"}, {"BottomPanel", "#View/Bottom"}}}},
+            {{{"type", "BattlefieldView"},
+              {"_battlefield", "#Battlefield"},
+              {"BeforeBattleOnlyPanel", "#View/BeforeBattle"},
+              {"DuringBattleOnlyPanel", "#View/DuringBattle"},
+              {"InventoryPanel", "#View/Inventory"},
+              {"BottomPanel", "#View/Bottom"}}}},
            {"children",
             {{{"name", "BeforeBattle"}},
              {{"name", "DuringBattle"}},
@@ -240,7 +275,8 @@ protected:
     void TearDown() override {
         // The game logs only programming and content errors: a test that provokes one clears the log.
         for (const std::string& line : world.logLines())
-            if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0) ADD_FAILURE() << "logged " << line;
+            if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0)
+                ADD_FAILURE() << "logged " << line;
         PublisherSdk::SetDataFolder({});
         PlayerPrefs::Bind(nullptr);
         ResetBattleStatics();
@@ -299,8 +335,10 @@ protected:
     static void KillSide(bool playerSide) {
         std::vector<UnitController*> victims;
         for (const auto& u : References::AliveUnits())
-            if (u && u->PlayerSide() == playerSide && u->UnitState != UnitState::Dead) victims.push_back(u.Get());
-        for (UnitController* u : victims) u->ReceiveDamage(1e6f);
+            if (u && u->PlayerSide() == playerSide && u->UnitState != UnitState::Dead)
+                victims.push_back(u.Get());
+        for (UnitController* u : victims)
+            u->ReceiveDamage(1e6f);
     }
 
     TestWorld world;
