@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test play asan bench bootstrap clean format
+.PHONY: all build test play asan bench fuzz bootstrap clean format
 
 all: build
 
@@ -28,6 +28,12 @@ play: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# The fuzz targets under libFuzzer (clang), FUZZ_SECONDS each (default 60); make test runs their corpora only.
+fuzz: build/.bootstrap-stamp
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS)
+	scripts/fuzz
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

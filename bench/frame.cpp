@@ -21,7 +21,8 @@ class Idle : public Component {}; // no hooks: never on the frame's lists
 class Sleeper : public Component {
 public:
     Routine Loop() {
-        for (;;) co_await NextFrame();
+        for (;;)
+            co_await NextFrame();
     }
 };
 
@@ -35,7 +36,8 @@ void BM_ComponentUpdate(benchmark::State& state) {
         go->AddComponent<Idle>();
     }
     runner.Step();
-    for (auto _ : state) runner.Step();
+    for (auto _ : state)
+        runner.Step();
     state.SetItemsProcessed(state.iterations() * count);
     state.SetLabel("items = component updates");
 }
@@ -50,7 +52,8 @@ void BM_RoutineResume(benchmark::State& state) {
         s->StartCoroutine(s->Loop());
     }
     runner.Step();
-    for (auto _ : state) runner.Step();
+    for (auto _ : state)
+        runner.Step();
     state.SetItemsProcessed(state.iterations() * count);
     state.SetLabel("items = routine resumes");
 }
@@ -59,7 +62,8 @@ BENCHMARK(BM_RoutineResume)->Arg(300)->Arg(3000);
 void BM_RefDereference(benchmark::State& state) {
     Engine engine;
     std::vector<Ref<Ticker>> refs;
-    for (int i = 0; i < 1000; ++i) refs.push_back(GameObject::Create("unit")->AddComponent<Ticker>());
+    for (int i = 0; i < 1000; ++i)
+        refs.push_back(GameObject::Create("unit")->AddComponent<Ticker>());
     for (auto _ : state) {
         int sum = 0;
         for (const auto& r : refs)
@@ -74,7 +78,8 @@ BENCHMARK(BM_RefDereference);
 void BM_EmptyFrame(benchmark::State& state) {
     Engine engine;
     HeadlessRunner runner(engine);
-    for (auto _ : state) runner.Step();
+    for (auto _ : state)
+        runner.Step();
 }
 BENCHMARK(BM_EmptyFrame);
 

@@ -1,12 +1,17 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
+#include "app/DataDirCheck.h"
 #include "app/DevCommands.h"
 #include "app/GameContent.h"
 #include "app/PlayCommand.h"
+#include "app/ReportCommand.h"
+#include "app/SimulateCommand.h"
+#include "app/SoundFiles.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DataFolder.h"
 
@@ -33,6 +38,11 @@ int CheckContent(const std::optional<std::string>& contentOption) {
     }
     std::cout << "content OK: " << dir.string() << "\n";
     return 0;
+}
+
+int Refuse(const char* command, const std::string& why) {
+    std::cerr << "ostrel " << command << ": " << why << "\n";
+    return 2;
 }
 
 } // namespace
@@ -70,22 +80,109 @@ int RunApp(int argc, char** argv) {
     battle->add_flag("--verbose", verbose, "Print one line per death: game time, kind and side");
     battle->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
 
+    SimulateRequest simulation;
+    std::optional<std::string> simulationData;
+    CLI::App* simulate = app.add_subcommand(
+        "simulate",
+        "Let the game play itself headless from level to level and count the attempts (a fresh store "
+        "unless --data-dir)");
+    simulate->add_option("--to", simulation.run.toLevel, "The stored level at which the run stops")
+        ->capture_default_str();
+    simulate
+        ->add_option("--seed", simulation.run.seed, "Seed of the shared random source (the first of a sweep)")
+        ->capture_default_str();
+    simulate->add_option("--data-dir", simulationData, "Start from this data folder's store (on a copy)");
+    simulate->add_flag("--in-place", simulation.run.inPlace,
+                       "Play on the --data-dir folder itself, not on a copy");
+    simulate->add_option("--out", simulation.outDir, "Folder for the CSVs and the report")
+        ->capture_default_str();
+    simulate->add_flag("--quiet", simulation.quiet, "No progress and no table");
+    simulate->add_flag("--log", simulation.run.log, "Print the game's log on standard error");
+    simulate->add_option("--runs", simulation.runs, "Sweep: run this many seeds, from --seed on")
+        ->capture_default_str();
+    simulate->add_option("--jobs", simulation.jobs,
+                         "Sweep: processes at once (default: the number of cores)");
+    simulate->add_option("--scene", simulation.run.scene, "Scene holding the play-through")
+        ->capture_default_str();
+    simulate
+        ->add_flag("--progress-lines", simulation.progressLines, "Progress as machine lines (for a sweep)")
+        ->group("");
+
+    std::vector<std::string> reportFiles;
+    std::string reportOut = ".";
+    bool reportQuiet = false;
+    CLI::App* report =
+        app.add_subcommand("report", "Merge the detail CSVs of play-through runs into the balance report");
+    report->add_option("files", reportFiles, "Detail CSVs (SimulationDetail.csv) of any number of runs")
+        ->required();
+    report->add_option("--out", reportOut, "Folder for the summary CSV, the Markdown table and the chart")
+        ->capture_default_str();
+    report->add_flag("--quiet", reportQuiet, "Do not print the table");
+
+    bool overwrite = false;
+    CLI::App* sounds = app.add_subcommand(
+        "make-sounds", "Write the synthesised sounds as WAV files beside their clips in the content folder");
+    sounds->add_flag("--overwrite", overwrite, "Rewrite every synthesised file, replaced ones too");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Help and version print and succeed; anything else the parser refuses is a refusal like ours:
+        // one line and exit code 2.
+        if (e.get_exit_code() == 0) return app.exit(e);
+        std::cerr << "ostrel: " << e.what() << " (see --help)\n";
+        return 2;
     }
     if (check->parsed()) return CheckContent(contentDir);
     if (play.parsed()) return play.Run(contentDir);
     if (contentDir) dev.contentDir = *contentDir;
-    if (enemies->parsed()) return DevCommands::Enemies(dev, level, toLevel.value_or(level));
-    if (battle->parsed()) {
-        DataFolder::Result folder = DataFolder::Choose(dataDir.value_or(""), DataFolder::Environment::FromProcess());
-        if (!folder.Ok()) {
-            std::cerr << "ostrel battle: " << folder.error << "\n";
+    if (sounds->parsed()) {
+        std::filesystem::path dir = FindContentDir(dev.contentDir);
+        if (dir.empty()) {
+            std::cerr
+                << "ostrel make-sounds: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
             return 2;
         }
+        return SoundFiles::Run(dir, overwrite);
+    }
+    if (enemies->parsed()) {
+        if (level < 0)
+            return Refuse("enemies", "--level " + std::to_string(level) + " is not a level (0 or more)");
+        int to = toLevel.value_or(level);
+        if (to >= level && to - level >= DevCommands::MAX_ENEMY_LEVELS)
+            return Refuse("enemies", "--level " + std::to_string(level) + " --to " + std::to_string(to) +
+                                         " spans more than " + std::to_string(DevCommands::MAX_ENEMY_LEVELS) +
+                                         " levels");
+        return DevCommands::Enemies(dev, level, to);
+    }
+    if (battle->parsed()) {
+        if (level < 0)
+            return Refuse("battle", "--level " + std::to_string(level) + " is not a level (0 or more)");
+        if (!(maxSeconds > 0) || !std::isfinite(maxSeconds))
+            return Refuse("battle", "--max-seconds " + std::to_string(maxSeconds) +
+                                        " is not a positive number of seconds");
+        DataDirCheck::Result folder = DataDirCheck::Choose(dataDir.value_or(""));
+        if (!folder.Ok()) return Refuse("battle", folder.error);
+        if (folder.fresh)
+            std::cerr << "ostrel battle: no save in " << folder.path.string()
+                      << " yet: a fresh board fights\n";
         return DevCommands::Battle(dev, level, folder.path, maxSeconds, seed, verbose);
+    }
+    if (simulate->parsed()) {
+        simulation.run.contentDir = dev.contentDir;
+        if (simulationData) {
+            DataDirCheck::Result folder = DataDirCheck::Choose(*simulationData);
+            if (!folder.Ok()) return Refuse("simulate", folder.error);
+            if (folder.fresh && !simulation.progressLines)
+                std::cerr << "ostrel simulate: no save in " << folder.path.string()
+                          << " yet: the run starts afresh\n";
+            simulation.run.dataDir = folder.path;
+        }
+        return SimulateCommand::Run(simulation);
+    }
+    if (report->parsed()) {
+        std::vector<std::filesystem::path> files(reportFiles.begin(), reportFiles.end());
+        return ReportCommand::Run(files, reportOut, reportQuiet);
     }
     std::cout << app.help();
     return 0;

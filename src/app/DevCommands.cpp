@@ -19,7 +19,9 @@ namespace ostrel {
 
 namespace {
 
-std::string KindName(UnitType kind) { return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))); }
+std::string KindName(UnitType kind) {
+    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
+}
 
 std::string Describe(Slot* slot) {
     Squad* squad = slot->AssignedSquad();
@@ -37,15 +39,17 @@ std::string Survivors(bool playerSide) {
     std::string text;
     for (const Ref<Squad>& entry : References::AliveSquads()) {
         Squad* squad = entry.Get();
-        if (!squad || squad->PlayerSide() != playerSide || squad->gameObject()->IsMarkedForDestroy()) continue;
+        if (!squad || squad->PlayerSide() != playerSide || squad->gameObject()->IsMarkedForDestroy())
+            continue;
         int living = 0;
-        for (UnitController* unit : squad->Units()) living += unit->UnitState != UnitState::Dead ? 1 : 0;
+        for (UnitController* unit : squad->Units())
+            living += unit->UnitState != UnitState::Dead ? 1 : 0;
         if (living == 0) continue;
         Slot* slot = squad->Slot();
         if (!text.empty()) text += ", ";
-        text += (slot ? std::to_string(slot->Id) : std::string("-")) + ":" + KindName(squad->UnitPrefab()->UnitType) +
-                " " + std::to_string(squad->Level()) + " (" + std::to_string(living) +
-                (living == 1 ? " unit)" : " units)");
+        text += (slot ? std::to_string(slot->Id) : std::string("-")) + ":" +
+                KindName(squad->UnitPrefab()->UnitType) + " " + std::to_string(squad->Level()) + " (" +
+                std::to_string(living) + (living == 1 ? " unit)" : " units)");
     }
     return text.empty() ? "none" : text;
 }
@@ -53,7 +57,8 @@ std::string Survivors(bool playerSide) {
 } // namespace
 
 int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
-    if (to < from) return Refuse("enemies", "--to " + std::to_string(to) + " is below --level " + std::to_string(from));
+    if (to < from)
+        return Refuse("enemies", "--to " + std::to_string(to) + " is below --level " + std::to_string(from));
     GameSession session;
     std::string error = session.Open(options.contentDir, options.scene, std::nullopt);
     if (!error.empty()) return Refuse("enemies", error);
@@ -62,14 +67,16 @@ int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
     std::vector<std::string> placed;
     SubscriptionId listening = Slot::SlotModifiedEvent.Add([&](Slot* slot) {
         bool mine = false;
-        for (Slot* s : enemyBoard.Slots()) mine |= s == slot;
+        for (Slot* s : enemyBoard.Slots())
+            mine |= s == slot;
         if (mine && slot->AssignedSquad()) placed.push_back(Describe(slot));
     });
     for (int level = from;; ++level) {
         placed.clear();
         session.generator().DebugChangeLevel(level);
         std::string line;
-        for (const std::string& squad : placed) line += (line.empty() ? "" : ", ") + squad;
+        for (const std::string& squad : placed)
+            line += (line.empty() ? "" : ", ") + squad;
         std::cout << level << ": " << (line.empty() ? "none" : line) << "\n";
         session.runner().Step(); // the previewed squads of this level go before the next one is made
         if (level == to) break;
@@ -87,7 +94,8 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     std::string before;
     std::ostringstream deaths;
     HeadlessBattleResult result = HeadlessBattle::Run(
-        session, level, maxSeconds, [&] { before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false); },
+        session, level, maxSeconds,
+        [&] { before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false); },
         [&](UnitController& unit, double seconds) {
             if (!verbose) return;
             char when[32];
@@ -99,7 +107,8 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     std::snprintf(seconds, sizeof seconds, "%.2f", result.seconds);
     std::cout << "level " << level << "\n" << before << "\n" << deaths.str();
     if (result.ended)
-        std::cout << "result: " << (result.playerWon ? "victory" : "defeat") << " after " << seconds << " s of game time\n";
+        std::cout << "result: " << (result.playerWon ? "victory" : "defeat") << " after " << seconds
+                  << " s of game time\n";
     else
         std::cout << "result: unfinished after " << seconds << " s of game time\n";
     std::cout << "survivors: player " << Survivors(true) << "; enemy " << Survivors(false) << "\n";

@@ -18,6 +18,9 @@ struct DevCommandOptions {
 /// time, 2 refused (bad content, a missing scene or template, bad arguments).
 class DevCommands {
 public:
+    /// The most levels `enemies` prints in one call.
+    static constexpr int MAX_ENEMY_LEVELS = 1000;
+
     /// `ostrel enemies --level L [--to M]`: the generated army of every level from `from` to `to`, one
     /// line each, "L: slot:Kind level, ..." in placing order ("L: none" for an empty army). Nothing
     /// stored is read or written.

@@ -7,8 +7,6 @@
 #include "battle/BattleContentCheck.h"
 #include "battle/BattleTypes.h"
 #include "battle/BattleUiMethods.h"
-#include "presentation/PresentationTypes.h"
-#include "progression/ProgressionUiMethods.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
@@ -18,7 +16,9 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/ProgressionUiMethods.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 

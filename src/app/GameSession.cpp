@@ -78,19 +78,34 @@ std::string GameSession::Open(const std::optional<fs::path>& contentDir, const s
     if (!report.empty()) return "the content in " + dir.string() + " has errors:\n" + report;
     if (!_engine->HasScene(sceneName)) return "scene \"" + sceneName + "\" not found in " + dir.string();
 
-    std::string pattern = (fs::temp_directory_path() / "ostrel-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "cannot make a temporary folder";
-    _tempDir = pattern;
-    if (copyStoreFrom) {
-        std::string error = CopyStore(*copyStoreFrom, _tempDir);
-        if (!error.empty()) return error;
+    if (_inPlace && copyStoreFrom) {
+        _dataDir = *copyStoreFrom;
+        std::error_code ec;
+        fs::create_directories(_dataDir, ec);
+        if (ec) return "cannot make the data folder " + _dataDir.string() + ": " + ec.message();
+    } else {
+        std::error_code ec;
+        fs::path temp = fs::temp_directory_path(ec);
+        if (ec) return "no temporary folder: " + ec.message() + " (check TMPDIR)";
+        std::string pattern = (temp / "ostrel-run-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return "cannot make a temporary folder in " + temp.string();
+        _tempDir = pattern;
+        _dataDir = _tempDir;
+        if (copyStoreFrom) {
+            std::string error = CopyStore(*copyStoreFrom, _tempDir);
+            if (!error.empty()) return error;
+        }
     }
-    StoreDatabase::OpenResult opened = StoreDatabase::OpenInFolder(_tempDir);
+    StoreDatabase::OpenResult opened = StoreDatabase::OpenInFolder(_dataDir);
     if (!opened.Ok()) return "cannot open the save store: " + opened.error;
+    // A damaged store is never played on as if it were fresh: the player would read a victory over a
+    // board they do not have.
+    if (copyStoreFrom && !opened.playerMessage.empty())
+        return "the save store in " + copyStoreFrom->string() + " is damaged: " + opened.playerMessage;
     _store = std::move(opened.database);
     PlayerPrefs::Bind(_store.get());
-    Application::SetPersistentDataPath(_tempDir);
-    PublisherSdk::SetDataFolder(_tempDir);
+    Application::SetPersistentDataPath(_dataDir);
+    PublisherSdk::SetDataFolder(_dataDir);
 
     if (!_engine->LoadSceneNow(sceneName)) return "scene \"" + sceneName + "\" could not be loaded";
     return CheckScene();
@@ -112,10 +127,12 @@ std::string GameSession::CheckScene() {
         add("no CardsMgr");
     } else {
         std::vector<UnitType> needed = {UnitType::Infantry};
-        for (int kind = 7; kind <= 14; ++kind) needed.push_back(static_cast<UnitType>(kind));
+        for (int kind = 7; kind <= 14; ++kind)
+            needed.push_back(static_cast<UnitType>(kind));
         for (UnitType kind : needed)
             if (!cards->GetUnit(kind))
-                add("no squad template for " + std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))));
+                add("no squad template for " +
+                    std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))));
     }
     return missing.empty() ? std::string() : "the scene cannot run battles: " + missing;
 }

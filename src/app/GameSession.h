@@ -30,6 +30,12 @@ public:
     std::string Open(const std::optional<std::filesystem::path>& contentDir, const std::string& sceneName,
                      const std::optional<std::filesystem::path>& copyStoreFrom);
 
+    /// Plays on the data folder given to Open itself instead of a copy of its store (the crash tests and
+    /// `ostrel simulate --in-place`); call before Open.
+    void PlayInPlace(bool inPlace) { _inPlace = inPlace; }
+    /// The folder the session's store and reports live in (a temporary one unless in place).
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
     /// The session's engine, runner, battlefield and enemy generator (the last two once Open succeeded).
     Engine& engine() { return *_engine; }
     HeadlessRunner& runner() { return *_runner; }
@@ -43,6 +49,8 @@ private:
     std::unique_ptr<HeadlessRunner> _runner;
     std::unique_ptr<StoreDatabase> _store;
     std::filesystem::path _tempDir;
+    std::filesystem::path _dataDir;
+    bool _inPlace = false;
     Battlefield* _battlefield = nullptr;
     EnemyGenerator* _generator = nullptr;
     bool _logWasEnabled = false;

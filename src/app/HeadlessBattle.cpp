@@ -7,8 +7,8 @@
 #include "battle/UnitController.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
-#include "platform/storage/SaveStore.h"
 #include "platform/core/Time.h"
+#include "platform/storage/SaveStore.h"
 #include "progression/FloatVariable.h"
 
 namespace ostrel {
@@ -26,11 +26,13 @@ HeadlessBattleResult HeadlessBattle::Run(GameSession& session, int level, double
     });
     const double start = Time::timeAsDouble();
     SubscriptionId deaths = References::UnitRemovedEvent.Add([&](UnitController* unit) {
-        if (onDeath && unit && unit->UnitState == UnitState::Dead) onDeath(*unit, Time::timeAsDouble() - start);
+        if (onDeath && unit && unit->UnitState == UnitState::Dead)
+            onDeath(*unit, Time::timeAsDouble() - start);
     });
     if (beforeStart) beforeStart();
     battlefield.StartBattle();
-    while (!result.ended && Time::timeAsDouble() - start < maxSeconds) session.runner().Step();
+    while (!result.ended && Time::timeAsDouble() - start < maxSeconds)
+        session.runner().Step();
     result.seconds = Time::timeAsDouble() - start;
     result.playerUnits = Living(true);
     result.enemyUnits = Living(false);

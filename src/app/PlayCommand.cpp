@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
@@ -20,6 +21,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
@@ -47,7 +49,13 @@ PlayCommand::PlayCommand(CLI::App& app) {
                        "Fill both boards, run flat out and print frame times (600 frames)");
     _command->add_flag("--demo", _demo,
                        "Show the built-in demo scene even when the content has a main scene");
+    _command->add_option(
+        "--input", _input,
+        "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag(
+        "--simulate", _simulate,
+        "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
 }
 
@@ -78,10 +86,41 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
         return 2;
     }
+    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
+    // --data-dir names a folder for it.
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } watchFolder;
+    if (_simulate && _dataDir.empty()) {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ostrel-watch-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) {
+            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
+            return 2;
+        }
+        watchFolder.path = pattern;
+        _dataDir = pattern;
+    }
+    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {
         std::cerr << "ostrel play: " << data.error << "\n";
         return 2;
+    }
+    std::optional<InputScript> script;
+    if (!_input.empty()) {
+        std::vector<std::string> errors;
+        script = InputScript::Load(_input, errors);
+        if (!script) {
+            std::cerr << "ostrel play: the input script has errors:\n";
+            for (const std::string& e : errors)
+                std::cerr << e << "\n";
+            return 2;
+        }
     }
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
@@ -153,7 +192,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
+    std::optional<InputReplay> replay;
+    if (script) replay.emplace(std::move(*script));
     int code = runner.Run();
+    replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
     for (size_t i = warned; i < runner.warnings().size(); ++i)
         std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";

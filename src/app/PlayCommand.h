@@ -13,11 +13,14 @@ namespace ostrel {
 /// content, then the scene named by --scene, else the main scene, else the built-in demo scene, and
 /// runs it until the window closes or --frames have run. Without a display it says so and names the
 /// headless ways to run the game. With --bench it fills both boards with squads of nine, fighting, and
-/// prints frame times.
+/// prints frame times. With --input it replays a script of timed input events (InputScript) from its
+/// first frame.
 class PlayCommand {
 public:
     /// Name of the scene the game starts in.
     static constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
+    /// The development scene that --simulate shows: the main scene plus the play-through.
+    static constexpr const char* SIMULATION_SCENE = "Ostrel_SimulationScene";
     /// Exit code when no window can be opened.
     static constexpr int NO_DISPLAY = 3;
 
@@ -40,9 +43,11 @@ private:
     std::optional<uint32_t> _seed;
     std::string _scene;
     std::string _font;
+    std::string _input;
     int _msaa = 4;
     bool _bench = false;
     bool _demo = false;
+    bool _simulate = false;
     bool _mute = false;
     bool _log = false;
 };

@@ -34,7 +34,9 @@ void Board::Awake() {
     Slot::SlotModifiedEvent.Add(this, &Board::CheckSaveBoard);
 }
 
-void Board::OnDestroy() { Slot::SlotModifiedEvent.Remove(this, &Board::CheckSaveBoard); }
+void Board::OnDestroy() {
+    Slot::SlotModifiedEvent.Remove(this, &Board::CheckSaveBoard);
+}
 
 std::vector<Slot*> Board::Slots() const {
     std::vector<Slot*> slots;
@@ -139,7 +141,8 @@ void Board::SaveBoard(Slot* slot) {
 }
 
 void Board::SaveBoard() {
-    for (Slot* slot : Slots()) SaveBoard(slot);
+    for (Slot* slot : Slots())
+        SaveBoard(slot);
 }
 
 void Board::LoadBoard() {
@@ -159,8 +162,8 @@ void Board::LoadBoard() {
 }
 
 // One stored slot. The two keys are always written and deleted together; a slot whose entry is
-// damaged (no level, a kind that no longer exists or has no template) is skipped with a log line and
-// its keys are left as they are, so nothing the player had is deleted by a load.
+// damaged (no level, a level outside the formation, a kind that no longer exists or has no template) is
+// skipped with a log line and its keys are left as they are, so nothing the player had is deleted by a load.
 bool Board::LoadSlot(int index) {
     SaveStore* store = PlayerPrefs::Saves();
     Slot* slot = _slots[static_cast<size_t>(index)].Get();
@@ -172,7 +175,8 @@ bool Board::LoadSlot(int index) {
         return false;
     }
     if (DescribeEnum(*kind).NameOf(static_cast<int>(*kind)).empty()) {
-        Log::Error(where + ": stored kind " + std::to_string(static_cast<int>(*kind)) + " does not exist; slot skipped");
+        Log::Error(where + ": stored kind " + std::to_string(static_cast<int>(*kind)) +
+                   " does not exist; slot skipped");
         return false;
     }
     SaveResult<int32_t> level = store->GetInt(LevelKey(index));
@@ -181,8 +185,15 @@ bool Board::LoadSlot(int index) {
         return false;
     }
     References* references = References::Instance();
-    if (!references || !references->GetSquad(*kind)) {
+    Squad* prefab = references ? references->GetSquad(*kind) : nullptr;
+    if (!prefab) {
         Log::Error(where + ": no squad template for stored kind " + KindName(*kind) + "; slot skipped");
+        return false;
+    }
+    // A level the formation has no row for would build a squad without units.
+    if (prefab->Formation && prefab->Formation->GetOffsets(*level).empty()) {
+        Log::Error(where + ": stored level " + std::to_string(*level) + " is outside " + KindName(*kind) +
+                   "'s formation; slot skipped");
         return false;
     }
     return SpawnSquad(*kind, *level, slot, false) != nullptr;

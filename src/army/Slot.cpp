@@ -24,7 +24,9 @@ void Slot::Awake() {
     References::AddExistingSlot(this);
 }
 
-Squad* Slot::AssignedSquad() const { return _assignedSquad.Get(); }
+Squad* Slot::AssignedSquad() const {
+    return _assignedSquad.Get();
+}
 
 void Slot::AssignSquad(Squad* newSquad, bool save) {
     _assignedSquad = newSquad;
@@ -49,12 +51,20 @@ void Slot::DeactivateView() {
     SetActive(PlusSprite, false);
 }
 
-void Slot::OnAssignedSquadMoveStart() { SetActive(PlusSprite, false); }
+void Slot::OnAssignedSquadMoveStart() {
+    SetActive(PlusSprite, false);
+}
 
-void Slot::HighlightSlot() { SetActive(Highlight, true); }
+void Slot::HighlightSlot() {
+    SetActive(Highlight, true);
+}
 
-void Slot::HideHighlight() { SetActive(Highlight, false); }
+void Slot::HideHighlight() {
+    SetActive(Highlight, false);
+}
 
-void Slot::UpdatePlusSprite() { SetActive(PlusSprite, !_assignedSquad && _viewActive); }
+void Slot::UpdatePlusSprite() {
+    SetActive(PlusSprite, !_assignedSquad && _viewActive);
+}
 
 } // namespace ostrel

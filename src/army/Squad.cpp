@@ -18,15 +18,25 @@ void Squad::Fields(FieldVisitor& v) {
     v("MaxLevel", _maxLevel);
 }
 
-void Squad::Awake() { _trigger = GetComponent<Collider>(); }
+void Squad::Awake() {
+    _trigger = GetComponent<Collider>();
+}
 
-void Squad::OnDestroy() { References::RemoveDeadSquad(this); }
+void Squad::OnDestroy() {
+    References::RemoveDeadSquad(this);
+}
 
-Slot* Squad::Slot() const { return _slot.Get(); }
+Slot* Squad::Slot() const {
+    return _slot.Get();
+}
 
-Collider* Squad::Trigger() const { return _trigger.Get(); }
+Collider* Squad::Trigger() const {
+    return _trigger.Get();
+}
 
-UnitController* Squad::UnitPrefab() const { return _playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get(); }
+UnitController* Squad::UnitPrefab() const {
+    return _playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get();
+}
 
 std::vector<UnitController*> Squad::Units() const {
     std::vector<UnitController*> units;
@@ -78,14 +88,18 @@ void Squad::OnUnitDied(UnitController* deadUnit) {
     if (_units.empty()) RemoveSquad(false);
 }
 
-void Squad::AssignSlot(ostrel::Slot* newSlot) { _slot = newSlot; }
+void Squad::AssignSlot(ostrel::Slot* newSlot) {
+    _slot = newSlot;
+}
 
 void Squad::Activate() {
-    for (UnitController* unit : Units()) unit->Activate();
+    for (UnitController* unit : Units())
+        unit->Activate();
 }
 
 void Squad::EndFight(bool celebrate) {
-    for (UnitController* unit : Units()) unit->StopFight(celebrate);
+    for (UnitController* unit : Units())
+        unit->StopFight(celebrate);
 }
 
 void Squad::RemoveSquad(bool save) {

@@ -26,7 +26,9 @@ public:
 
 protected:
     /// One offset `x` steps sideways and `y` steps deep.
-    glm::vec3 At(int x, int y) const { return {static_cast<float>(x) * XOffset, 0, static_cast<float>(y) * YOffset}; }
+    glm::vec3 At(int x, int y) const {
+        return {static_cast<float>(x) * XOffset, 0, static_cast<float>(y) * YOffset};
+    }
 };
 
 } // namespace ostrel

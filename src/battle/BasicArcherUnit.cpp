@@ -50,7 +50,8 @@ GameObject* BasicArcherUnit::MakeProjectile(const Component* projectileTemplate,
         return nullptr;
     }
     const Transform* spawn = ProjectileSpawnPos.Get();
-    if (!spawn) Log::Error("BasicArcherUnit on " + GetName() + " has no ProjectileSpawnPos; shooting from its feet");
+    if (!spawn)
+        Log::Error("BasicArcherUnit on " + GetName() + " has no ProjectileSpawnPos; shooting from its feet");
     glm::vec3 at = spawn ? spawn->position() : transform()->position();
     // Projectiles are made and destroyed, never pooled.
     return Instantiate(projectileTemplate->gameObject(), at, glm::quat(1, 0, 0, 0));

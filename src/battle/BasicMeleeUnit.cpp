@@ -41,8 +41,8 @@ void BasicMeleeUnit::AnimOnGuardHit() {
     if (!self) return;
     const glm::vec3 centre = transform()->position() + transform()->forward();
     const float damage = DamageValue();
-    for (UnitController* enemy :
-         UnitOverlap::Enemies(centre, GUARD_HIT_RADIUS, GUARD_HIT_MAX_COLLIDERS, self->PlayerSide(), self->GetInstanceID()))
+    for (UnitController* enemy : UnitOverlap::Enemies(centre, GUARD_HIT_RADIUS, GUARD_HIT_MAX_COLLIDERS,
+                                                      self->PlayerSide(), self->GetInstanceID()))
         enemy->ReceiveDamage(damage);
     BattleAudioSystem::TryPlaying(self->UnitData.Get());
     Transform* place = OverridePSPos.Get();

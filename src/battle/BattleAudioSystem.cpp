@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "battle/UnitData.h"
-#include "battle/UnitSoundSynth.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ResourceStore.h"
 #include "platform/core/Random.h"
+#include "platform/core/ResourceStore.h"
 #include "shell/AudioManager.h"
 #include "shell/GameSettings.h"
 
@@ -14,10 +13,6 @@ namespace ostrel {
 
 void BattleAudioSystem::Awake() {
     SceneSingleton<BattleAudioSystem>::Awake();
-    // Every kind's attack sounds get their samples now, not in the middle of a battle.
-    for (UnitData* data : Resources::FindObjectsOfTypeAll<UnitData>())
-        for (const Ref<AudioClip>& clip : data->AttackSounds)
-            if (AudioClip* c = clip.Get()) UnitSoundSynth::Fill(*c);
 }
 
 void BattleAudioSystem::Start() {

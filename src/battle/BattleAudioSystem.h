@@ -18,8 +18,7 @@ public:
     /// Volume scale of every attack sound.
     static constexpr float VOLUME_SCALE = 0.35f;
 
-    /// Registers the single instance and synthesises the samples of every unit kind's attack sounds
-    /// that come without any.
+    /// Registers the single instance (the clips' WAV files are read by the mixer when first played).
     void Awake() override;
     /// Takes the audio manager's effects source.
     void Start() override;

@@ -8,7 +8,9 @@ namespace ostrel {
 std::string BattleContentCheck::UnitTemplates(const ResourceStore& resources) {
     std::string report;
     for (const UnitController* unit : resources.FindAll<UnitController>()) {
-        auto problem = [&](const std::string& what) { report += resources.PathOf(unit->gameObject()) + ": " + what + "\n"; };
+        auto problem = [&](const std::string& what) {
+            report += resources.PathOf(unit->gameObject()) + ": " + what + "\n";
+        };
         const ostrel::UnitData* data = unit->UnitData.Get();
         if (!data) {
             problem("UnitController has no UnitData");

@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-GameObject* BattleEffects::Spawn(const std::string& name, const glm::vec3& position, const glm::vec3& eulerRotation) {
+GameObject* BattleEffects::Spawn(const std::string& name, const glm::vec3& position,
+                                 const glm::vec3& eulerRotation) {
     GamePool* pool = GamePool::Instance();
     if (!pool) {
         Log::Error("No GamePool in the scene: effect " + name + " not shown");

@@ -12,7 +12,8 @@ class BattleEffects {
 public:
     /// A copy of the pooled effect `name` at a world position with a rotation in Euler degrees, or null
     /// (one log line) when the scene has no game pool or the pool no such entry.
-    static GameObject* Spawn(const std::string& name, const glm::vec3& position, const glm::vec3& eulerRotation = {});
+    static GameObject* Spawn(const std::string& name, const glm::vec3& position,
+                             const glm::vec3& eulerRotation = {});
     /// Spawns like Spawn, then plays the copy's particle effect with its children.
     static GameObject* SpawnAndPlay(const std::string& name, const glm::vec3& position,
                                     const glm::vec3& eulerRotation = {});

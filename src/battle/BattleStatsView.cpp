@@ -17,23 +17,36 @@ void BattleStatsView::Fields(FieldVisitor& v) {
     v("OddsSlider", OddsSlider);
 }
 
-void BattleStatsView::Awake() { References::UnitsChangedEvent.Add(this, &BattleStatsView::UpdateUI); }
+void BattleStatsView::Awake() {
+    References::UnitsChangedEvent.Add(this, &BattleStatsView::UpdateUI);
+}
 
 void BattleStatsView::OnDestroy() {
     References::UnitsChangedEvent.Remove(this, &BattleStatsView::UpdateUI);
     if (Slider* slider = OddsSlider.Get()) Tween::Kill(slider);
 }
 
+void BattleStatsView::OnEnable() {
+    float odds = CountAndShow();
+    if (Slider* slider = OddsSlider.Get()) {
+        Tween::Kill(slider);
+        slider->SetValue(std::clamp(odds, slider->minValue(), slider->maxValue()));
+    }
+}
+
 void BattleStatsView::UpdateUI(UnitController* unit) {
     (void)unit;
+    UpdateSlider(CountAndShow());
+}
+
+float BattleStatsView::CountAndShow() {
     int players = 0, enemies = 0;
     for (const Ref<UnitController>& entry : References::AliveUnits())
         if (const UnitController* u = entry.Get()) ++(u->PlayerSide() ? players : enemies);
     if (Text* label = PlayerUnitsCount.Get()) label->SetText(std::to_string(players));
     if (Text* label = EnemyUnitsCount.Get()) label->SetText(std::to_string(enemies));
     // With no player unit and enemies alive this is minus infinity: the slider's range stops it.
-    float odds = enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
-    UpdateSlider(odds);
+    return enemies == 0 ? 1.0f : 1.0f - 0.5f * static_cast<float>(enemies) / static_cast<float>(players);
 }
 
 void BattleStatsView::UpdateSlider(float value) {
@@ -42,7 +55,8 @@ void BattleStatsView::UpdateSlider(float value) {
     Tween::Kill(slider);
     // Held within the range here, so the tween never interpolates towards an infinity.
     const float target = std::clamp(value, slider->minValue(), slider->maxValue());
-    Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, target, SLIDER_SECONDS)
+    Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, target,
+              SLIDER_SECONDS)
         .SetTarget(slider);
 }
 

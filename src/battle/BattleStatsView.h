@@ -27,6 +27,9 @@ public:
     void Fields(FieldVisitor& v) override;
     /// Listens to the registry's changes.
     void Awake() override;
+    /// Shows the counts and odds at once: the view sits on the panel shown at the battle button,
+    /// after every unit has entered the registry, so no change would tell it before the first death.
+    void OnEnable() override;
     /// Stops listening and kills the slider's tween.
     void OnDestroy() override;
 
@@ -35,6 +38,9 @@ public:
     void UpdateUI(UnitController* unit);
     /// Kills the slider's tween and tweens its value to `value`, held within the slider's range.
     void UpdateSlider(float value);
+
+private:
+    float CountAndShow();
 };
 
 } // namespace ostrel

@@ -4,6 +4,8 @@
 #include "battle/BasicMeleeUnit.h"
 #include "battle/BattleAudioSystem.h"
 #include "battle/BattleStatsView.h"
+#include "battle/Battlefield.h"
+#include "battle/BattlefieldView.h"
 #include "battle/BombProjectile.h"
 #include "battle/FireProjectile.h"
 #include "battle/FrostMissile.h"
@@ -12,8 +14,6 @@
 #include "battle/HitStandard.h"
 #include "battle/PriestMageUnit.h"
 #include "battle/Projectile.h"
-#include "battle/Battlefield.h"
-#include "battle/BattlefieldView.h"
 #include "battle/References.h"
 #include "battle/StatVariable.h"
 #include "battle/UnitController.h"
@@ -49,7 +49,8 @@ void RegisterBattleTypes() {
     AnimationEvents::Register<BasicMeleeUnit>("AnimOnHit", &BasicMeleeUnit::AnimOnHit);
     AnimationEvents::Register<BasicMeleeUnit>("AnimOnGuardHit", &BasicMeleeUnit::AnimOnGuardHit);
     AnimationEvents::Register<BasicArcherUnit>("AnimSpawnProjectile", &BasicArcherUnit::AnimSpawnProjectile);
-    AnimationEvents::Register<BasicArcherUnit>("AnimSpawnBombProjectile", &BasicArcherUnit::AnimSpawnBombProjectile);
+    AnimationEvents::Register<BasicArcherUnit>("AnimSpawnBombProjectile",
+                                               &BasicArcherUnit::AnimSpawnBombProjectile);
     AnimationEvents::Register<BasicArcherUnit>("AnimFireProjectile", &BasicArcherUnit::AnimFireProjectile);
     AnimationEvents::Register<BasicArcherUnit>("AnimFrostProjectile", &BasicArcherUnit::AnimFrostProjectile);
     AnimationEvents::Register<PriestMageUnit>("AnimOnHit", &PriestMageUnit::AnimOnHit);

@@ -25,7 +25,9 @@ namespace ostrel {
 
 namespace {
 
-std::string StoredLevelText() { return std::to_string(Storage::BattlefieldLevel.Value()); }
+std::string StoredLevelText() {
+    return std::to_string(Storage::BattlefieldLevel.Value());
+}
 
 void PlaySound(FxType sound, float volume) {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(sound, FxPlayMode::FRAME, volume, 1);
@@ -33,8 +35,7 @@ void PlaySound(FxType sound, float volume) {
 
 // The live squads and slots at this moment: the lists may change while we walk them (a squad whose
 // units all die while stopping, a slot reporting a change).
-template <class T>
-std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+template <class T> std::vector<T*> Live(const std::vector<Ref<T>>& list) {
     std::vector<T*> live;
     for (const Ref<T>& entry : list)
         if (T* object = entry.Get()) live.push_back(object);
@@ -54,7 +55,9 @@ void Battlefield::Awake() {
     Money::MoneyAddedEvent.Add(this, &Battlefield::OnMoneyAdded);
 }
 
-void Battlefield::Start() { LoadNewBattle(); }
+void Battlefield::Start() {
+    LoadNewBattle();
+}
 
 void Battlefield::OnDestroy() {
     References::UnitRemovedEvent.Remove(this, &Battlefield::CheckForBattleEnd);
@@ -66,7 +69,8 @@ void Battlefield::LoadNewBattle() {
     References::ClearSquads();
     References::ClearUnits();
     std::vector<Slot*> slots = Live(References::ExistingSlots());
-    for (Slot* slot : slots) slot->ResetView();
+    for (Slot* slot : slots)
+        slot->ResetView();
     for (Slot* slot : slots)
         if (slot->UnavailableToPlayer) slot->AssignSquad(nullptr, true);
     if (Board* board = PlayerBoard.Get())
@@ -83,8 +87,10 @@ void Battlefield::LoadNewBattle() {
 void Battlefield::StartBattle() {
     VibrationMgr::Vibrate(VibrationType::LightImpact);
     BattleButtonPressedEvent.Invoke();
-    for (Squad* squad : Live(References::AliveSquads())) squad->Activate();
-    for (Slot* slot : Live(References::ExistingSlots())) slot->DeactivateView();
+    for (Squad* squad : Live(References::AliveSquads()))
+        squad->Activate();
+    for (Slot* slot : Live(References::ExistingSlots()))
+        slot->DeactivateView();
     BattleInProgress = true;
     CheckForBattleEnd(nullptr);
     PlaySound(FxType::BattleStartHorn, 0.6f);
@@ -106,7 +112,8 @@ void Battlefield::CheckForBattleEnd(UnitController* unit) {
 }
 
 void Battlefield::EndBattle(bool playerWon) {
-    for (Squad* squad : Live(References::AliveSquads())) squad->EndFight(true);
+    for (Squad* squad : Live(References::AliveSquads()))
+        squad->EndFight(true);
     BattleInProgress = false;
     if (playerWon) {
         Storage::BattlefieldLevel.Increase(1);

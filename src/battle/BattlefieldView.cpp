@@ -65,12 +65,14 @@ void BattlefieldView::ShowDuringBattlePanel() {
 }
 
 void BattlefieldView::ShowInventoryPanel() {
-    if (Transform* inventory = Settled(InventoryPanel)) Tween::ScaleY(inventory, 1, 0.65f).SetEase(Ease::OutBack);
+    if (Transform* inventory = Settled(InventoryPanel))
+        Tween::ScaleY(inventory, 1, 0.65f).SetEase(Ease::OutBack);
     if (Transform* bottom = Settled(BottomPanel)) Tween::Scale(bottom, 0.0f, 0.3f).SetEase(Ease::Linear);
 }
 
 void BattlefieldView::ExitInventoryPanel() {
-    if (Transform* inventory = Settled(InventoryPanel)) Tween::ScaleY(inventory, 0, 0.3f).SetEase(Ease::Linear);
+    if (Transform* inventory = Settled(InventoryPanel))
+        Tween::ScaleY(inventory, 0, 0.3f).SetEase(Ease::Linear);
     if (Transform* bottom = Settled(BottomPanel)) Tween::Scale(bottom, 1.0f, 0.65f).SetEase(Ease::OutBack);
 }
 

@@ -12,7 +12,9 @@
 
 namespace ostrel {
 
-void FightingBehavior::Fields(FieldVisitor& v) { v("Range", Range); }
+void FightingBehavior::Fields(FieldVisitor& v) {
+    v("Range", Range);
+}
 
 void FightingBehavior::Awake() {
     _controller = GetComponent<UnitController>();
@@ -26,7 +28,9 @@ void FightingBehavior::Activate() {
     if (_target) StartMoving();
 }
 
-void FightingBehavior::ChangeTarget(UnitController* newTarget) { _target = newTarget; }
+void FightingBehavior::ChangeTarget(UnitController* newTarget) {
+    _target = newTarget;
+}
 
 UnitController* FightingBehavior::SearchTarget() const {
     return References::GetClosestEnemyUnit(_controller.Get());
@@ -81,7 +85,8 @@ void FightingBehavior::StartMoving() {
     if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(false);
     _controller->UnitState = UnitState::Moving;
     CrossFade("Run");
-    if (NavMeshAgent* agent = _agent.Get(); agent && _target) agent->SetDestination(_target->transform()->position());
+    if (NavMeshAgent* agent = _agent.Get(); agent && _target)
+        agent->SetDestination(_target->transform()->position());
 }
 
 void FightingBehavior::StartAttacking() {

@@ -18,15 +18,19 @@ void HealthBar::Awake() {
     canvasGroup = GetComponent<CanvasGroup>();
     if (CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(0);
     Battlefield::BattleButtonPressedEvent.Add(this, &HealthBar::OnBattleStart);
-    if (ostrel::UnitController* unit = UnitController.Get()) unit->HealthChangedEvent.Add(this, &HealthBar::OnHealthChanged);
+    if (ostrel::UnitController* unit = UnitController.Get())
+        unit->HealthChangedEvent.Add(this, &HealthBar::OnHealthChanged);
 }
 
 void HealthBar::OnDestroy() {
     Battlefield::BattleButtonPressedEvent.Remove(this, &HealthBar::OnBattleStart);
-    if (ostrel::UnitController* unit = UnitController.Get()) unit->HealthChangedEvent.Remove(this, &HealthBar::OnHealthChanged);
+    if (ostrel::UnitController* unit = UnitController.Get())
+        unit->HealthChangedEvent.Remove(this, &HealthBar::OnHealthChanged);
 }
 
-void HealthBar::LateUpdate() { RotateToCamera(); }
+void HealthBar::LateUpdate() {
+    RotateToCamera();
+}
 
 void HealthBar::OnBattleStart() {
     if (CanvasGroup* group = canvasGroup.Get()) group->SetAlpha(1);

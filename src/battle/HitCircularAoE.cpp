@@ -12,12 +12,15 @@ void HitCircularAoE::Fields(FieldVisitor& v) {
     v("AoESize", AoESize);
 }
 
-void HitCircularAoE::Awake() { _controller = GetComponent<UnitController>(); }
+void HitCircularAoE::Awake() {
+    _controller = GetComponent<UnitController>();
+}
 
 void HitCircularAoE::OnHit(const glm::vec3& hitPos, float damage) {
     UnitController* self = _controller.Get();
     if (!self) return;
-    for (UnitController* enemy : UnitOverlap::Enemies(hitPos, AoESize, MAX_COLLIDERS, self->PlayerSide(), self->GetInstanceID()))
+    for (UnitController* enemy :
+         UnitOverlap::Enemies(hitPos, AoESize, MAX_COLLIDERS, self->PlayerSide(), self->GetInstanceID()))
         enemy->ReceiveDamage(damage);
     BattleEffects::SpawnAndPlay(PSName, hitPos);
     BattleAudioSystem::TryPlaying(self->UnitData.Get());

@@ -5,7 +5,9 @@
 
 namespace ostrel {
 
-void HitStandard::Awake() { _controller = GetComponent<UnitController>(); }
+void HitStandard::Awake() {
+    _controller = GetComponent<UnitController>();
+}
 
 void HitStandard::OnHit(const glm::vec3& hitPos) {
     (void)hitPos;

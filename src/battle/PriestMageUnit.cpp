@@ -35,7 +35,8 @@ bool PriestMageUnit::AcceptsContact(const UnitController& other) const {
 
 void PriestMageUnit::ChangeTarget(UnitController* newTarget) {
     _target = newTarget;
-    if (newTarget && _controller && _controller->UnitState == UnitState::Idle) _controller->UnitState = UnitState::Moving;
+    if (newTarget && _controller && _controller->UnitState == UnitState::Idle)
+        _controller->UnitState = UnitState::Moving;
 }
 
 void PriestMageUnit::AnimOnHit() {

@@ -21,6 +21,8 @@ void ProjectileFlight::Update() {
     transform()->SetRotation(LookRotation(away, glm::vec3(0, 1, 0)));
 }
 
-void ProjectileFlight::OnDestroy() { Tween::Kill(transform()); }
+void ProjectileFlight::OnDestroy() {
+    Tween::Kill(transform());
+}
 
 } // namespace ostrel

@@ -1,6 +1,5 @@
 #include "battle/References.h"
 
-
 #include "army/Slot.h"
 #include "army/Squad.h"
 #include "battle/UnitController.h"
@@ -14,8 +13,7 @@ namespace {
 
 // Removes the first entry naming `object`. Entries are compared by handle, so a squad or unit that
 // is half-way through its destruction is still found.
-template <class T>
-bool RemoveFirst(std::vector<Ref<T>>& list, const T* object) {
+template <class T> bool RemoveFirst(std::vector<Ref<T>>& list, const T* object) {
     Handle handle = Ref<T>(const_cast<T*>(object)).GetHandle();
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->GetHandle() == handle) {
@@ -25,8 +23,7 @@ bool RemoveFirst(std::vector<Ref<T>>& list, const T* object) {
     return false;
 }
 
-template <class T>
-void DestroyAll(std::vector<Ref<T>>& list) {
+template <class T> void DestroyAll(std::vector<Ref<T>>& list) {
     std::vector<Ref<T>> copy = list;
     for (const Ref<T>& entry : copy)
         if (T* object = entry.Get()) Destroy(object->gameObject());
@@ -45,8 +42,7 @@ float SquaredDistance(const UnitController& a, const UnitController& b) {
 }
 
 // One pass keeping a candidate only when it is strictly closer: the earlier registered unit wins a tie.
-template <class Predicate>
-UnitController* Closest(const UnitController* origin, Predicate candidate) {
+template <class Predicate> UnitController* Closest(const UnitController* origin, Predicate candidate) {
     if (!origin || References::AliveUnits().empty()) return nullptr;
     UnitController* best = nullptr;
     float bestKey = 0;
@@ -64,11 +60,17 @@ UnitController* Closest(const UnitController* origin, Predicate candidate) {
 
 } // namespace
 
-void References::Fields(FieldVisitor& v) { v("UnitPrefabs", UnitPrefabs); }
+void References::Fields(FieldVisitor& v) {
+    v("UnitPrefabs", UnitPrefabs);
+}
 
-void References::AddAliveSquad(Squad* squad) { s_aliveSquads.emplace_back(squad); }
+void References::AddAliveSquad(Squad* squad) {
+    s_aliveSquads.emplace_back(squad);
+}
 
-void References::RemoveDeadSquad(Squad* squad) { RemoveFirst(s_aliveSquads, squad); }
+void References::RemoveDeadSquad(Squad* squad) {
+    RemoveFirst(s_aliveSquads, squad);
+}
 
 void References::AddAliveUnit(UnitController* controller) {
     s_aliveUnits.emplace_back(controller);
@@ -81,11 +83,17 @@ void References::RemoveDeadUnit(UnitController* controller) {
     UnitsChangedEvent.Invoke(controller);
 }
 
-void References::AddExistingSlot(Slot* slot) { s_existingSlots.emplace_back(slot); }
+void References::AddExistingSlot(Slot* slot) {
+    s_existingSlots.emplace_back(slot);
+}
 
-void References::ClearSquads() { DestroyAll(s_aliveSquads); }
+void References::ClearSquads() {
+    DestroyAll(s_aliveSquads);
+}
 
-void References::ClearUnits() { DestroyAll(s_aliveUnits); }
+void References::ClearUnits() {
+    DestroyAll(s_aliveUnits);
+}
 
 UnitController* References::GetUnit(UnitType unitType, int level) const {
     for (const Ref<UnitController>& entry : UnitPrefabs) {

@@ -53,7 +53,9 @@ void UnitController::SetHealth(float value) {
     HealthChangedEvent.Invoke();
 }
 
-Squad* UnitController::Squad() const { return _squad.Get(); }
+Squad* UnitController::Squad() const {
+    return _squad.Get();
+}
 
 int UnitController::Level() const {
     if (!_playerSide) return 0;

@@ -11,6 +11,8 @@ void UnitData::Fields(FieldVisitor& v) {
     v("AttackSounds", AttackSounds);
 }
 
-std::string UnitData::GetRarity() const { return std::string(DescribeEnum(Rarity).NameOf(static_cast<int>(Rarity))); }
+std::string UnitData::GetRarity() const {
+    return std::string(DescribeEnum(Rarity).NameOf(static_cast<int>(Rarity)));
+}
 
 } // namespace ostrel

@@ -14,7 +14,8 @@ std::vector<UnitController*> UnitOverlap::Enemies(const glm::vec3& centre, float
     for (Collider* collider :
          PhysicsWorld::Current().OverlapSphere(centre, radius, mask, static_cast<size_t>(maxColliders))) {
         UnitController* unit = collider->gameObject()->GetComponent<UnitController>();
-        if (unit && unit->PlayerSide() != playerSide && unit->GetInstanceID() != excludedId) enemies.push_back(unit);
+        if (unit && unit->PlayerSide() != playerSide && unit->GetInstanceID() != excludedId)
+            enemies.push_back(unit);
     }
     return enemies;
 }

@@ -36,7 +36,9 @@ void ViewSwitcher::ResetState() {
     SetPriority(DuringBattleCamera, 0);
 }
 
-void ViewSwitcher::ShowDuringBattleView() { SetPriority(DuringBattleCamera, 100); }
+void ViewSwitcher::ShowDuringBattleView() {
+    SetPriority(DuringBattleCamera, 100);
+}
 
 void ViewSwitcher::ShowInventoryView() {
     SetPriority(UnitFocusCamera, 100);

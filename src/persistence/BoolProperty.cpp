@@ -4,7 +4,11 @@
 
 namespace ostrel::PersistenceStorage {
 
-bool BoolProperty::Get() const { return StoredForms::ReadBool(propertyName, defaultValue); }
-void BoolProperty::Set(bool val) { StoredForms::WriteBool(propertyName, val); }
+bool BoolProperty::Get() const {
+    return StoredForms::ReadBool(propertyName, defaultValue);
+}
+void BoolProperty::Set(bool val) {
+    StoredForms::WriteBool(propertyName, val);
+}
 
 } // namespace ostrel::PersistenceStorage

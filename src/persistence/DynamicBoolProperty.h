@@ -5,13 +5,14 @@
 namespace ostrel::PersistenceStorage {
 
 /// A family of bools stored as BoolProperty stores one, each under prefix + variable.
-template <class K>
-class DynamicBoolProperty : public DynamicProperty<K, bool> {
+template <class K> class DynamicBoolProperty : public DynamicProperty<K, bool> {
 public:
     using DynamicProperty<K, bool>::DynamicProperty;
 
 protected:
-    bool Get(K variable) const override { return StoredForms::ReadBool(this->KeyFor(variable), this->defaultValue); }
+    bool Get(K variable) const override {
+        return StoredForms::ReadBool(this->KeyFor(variable), this->defaultValue);
+    }
     void Set(K variable, bool val) override { StoredForms::WriteBool(this->KeyFor(variable), val); }
 };
 

@@ -7,8 +7,7 @@ namespace ostrel::PersistenceStorage {
 
 /// A family of stored values whose keys are a shared prefix followed, with no separator, by the text
 /// of a variable (see KeyText). The key is recomputed on every access.
-template <class K, class V>
-class DynamicProperty {
+template <class K, class V> class DynamicProperty {
 public:
     DynamicProperty(std::string propertyName, V defaultValue)
         : propertyName(std::move(propertyName)), defaultValue(std::move(defaultValue)) {}

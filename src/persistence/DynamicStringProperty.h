@@ -7,8 +7,7 @@
 namespace ostrel::PersistenceStorage {
 
 /// A family of texts, each under prefix + variable.
-template <class K>
-class DynamicStringProperty : public DynamicProperty<K, std::string> {
+template <class K> class DynamicStringProperty : public DynamicProperty<K, std::string> {
 public:
     using DynamicProperty<K, std::string>::DynamicProperty;
 

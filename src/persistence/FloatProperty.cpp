@@ -4,7 +4,11 @@
 
 namespace ostrel::PersistenceStorage {
 
-float FloatProperty::Get() const { return PlayerPrefs::GetFloat(propertyName, defaultValue); }
-void FloatProperty::Set(float val) { PlayerPrefs::SetFloat(propertyName, val); }
+float FloatProperty::Get() const {
+    return PlayerPrefs::GetFloat(propertyName, defaultValue);
+}
+void FloatProperty::Set(float val) {
+    PlayerPrefs::SetFloat(propertyName, val);
+}
 
 } // namespace ostrel::PersistenceStorage

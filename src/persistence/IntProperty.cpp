@@ -5,8 +5,14 @@
 
 namespace ostrel::PersistenceStorage {
 
-int32_t IntProperty::Get() const { return PlayerPrefs::GetInt(propertyName, defaultValue); }
-void IntProperty::Set(int32_t val) { PlayerPrefs::SetInt(propertyName, val); }
-void IntProperty::Increase(int32_t val) { Set(StoredForms::WrappingAdd(Get(), val)); }
+int32_t IntProperty::Get() const {
+    return PlayerPrefs::GetInt(propertyName, defaultValue);
+}
+void IntProperty::Set(int32_t val) {
+    PlayerPrefs::SetInt(propertyName, val);
+}
+void IntProperty::Increase(int32_t val) {
+    Set(StoredForms::WrappingAdd(Get(), val));
+}
 
 } // namespace ostrel::PersistenceStorage

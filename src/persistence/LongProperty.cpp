@@ -12,8 +12,12 @@ int64_t LongProperty::Get() const {
     return StoredForms::ParseInt64(PlayerPrefs::GetString(propertyName, "0")).value_or(0);
 }
 
-void LongProperty::Set(int64_t val) { PlayerPrefs::SetString(propertyName, std::to_string(val)); }
+void LongProperty::Set(int64_t val) {
+    PlayerPrefs::SetString(propertyName, std::to_string(val));
+}
 
-void LongProperty::Increase(int64_t val) { Set(StoredForms::WrappingAdd(Get(), val)); }
+void LongProperty::Increase(int64_t val) {
+    Set(StoredForms::WrappingAdd(Get(), val));
+}
 
 } // namespace ostrel::PersistenceStorage

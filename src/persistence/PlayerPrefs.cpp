@@ -5,7 +5,9 @@
 
 namespace ostrel {
 
-void PlayerPrefs::Bind(StoreDatabase* database) { s_database = database; }
+void PlayerPrefs::Bind(StoreDatabase* database) {
+    s_database = database;
+}
 
 bool PlayerPrefs::Ready(const char* what) {
     if (s_database) return true;
@@ -26,14 +28,23 @@ bool PlayerPrefs::SetFloat(std::string_view key, float value) {
     return Ready("SetFloat") && s_database->Preferences().SetFloat(key, value);
 }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Ready("GetString") ? s_database->Preferences().GetString(key, defaultValue) : std::string(defaultValue);
+    return Ready("GetString") ? s_database->Preferences().GetString(key, defaultValue)
+                              : std::string(defaultValue);
 }
-std::string PlayerPrefs::GetString(std::string_view key) { return GetString(key, {}); }
+std::string PlayerPrefs::GetString(std::string_view key) {
+    return GetString(key, {});
+}
 bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     return Ready("SetString") && s_database->Preferences().SetString(key, value);
 }
-bool PlayerPrefs::HasKey(std::string_view key) { return Ready("HasKey") && s_database->Preferences().HasKey(key); }
-bool PlayerPrefs::DeleteAll() { return Ready("DeleteAll") && s_database->Preferences().DeleteAll(); }
-SaveStore* PlayerPrefs::Saves() { return s_database ? &s_database->Saves() : nullptr; }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Ready("HasKey") && s_database->Preferences().HasKey(key);
+}
+bool PlayerPrefs::DeleteAll() {
+    return Ready("DeleteAll") && s_database->Preferences().DeleteAll();
+}
+SaveStore* PlayerPrefs::Saves() {
+    return s_database ? &s_database->Saves() : nullptr;
+}
 
 } // namespace ostrel

@@ -6,8 +6,7 @@ namespace ostrel::PersistenceStorage {
 /// One value kept in the preferences store under a key, with a default for a key never written.
 /// Nothing is cached: every read and write goes straight to the store, so two properties with the
 /// same key see each other's writes at once.
-template <class T>
-class Property {
+template <class T> class Property {
 public:
     Property(std::string propertyName, T defaultValue)
         : propertyName(std::move(propertyName)), defaultValue(std::move(defaultValue)) {}

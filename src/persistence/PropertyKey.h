@@ -8,8 +8,7 @@ namespace ostrel::PersistenceStorage {
 
 /// The text a variable adds to a dynamic property's key: the decimal text of an integer, the name
 /// of an enumeration value, the text itself for texts; an empty optional-like null adds nothing.
-template <class K>
-std::string KeyText(const K& variable) {
+template <class K> std::string KeyText(const K& variable) {
     if constexpr (std::is_enum_v<K>) {
         std::string_view name = DescribeEnum(variable).NameOf(static_cast<int>(variable));
         return name.empty() ? std::to_string(static_cast<int>(variable)) : std::string(name);

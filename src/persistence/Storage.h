@@ -4,6 +4,7 @@
 #include "persistence/BoolProperty.h"
 #include "persistence/IntProperty.h"
 #include "persistence/LongProperty.h"
+#include "persistence/Skin.h"
 #include "platform/core/Event.h"
 
 namespace ostrel {
@@ -19,6 +20,16 @@ public:
     static inline Event<> OnCurrencyMainChanged;
     /// Raised after Keys is set.
     static inline Event<> OnCurrencySecondChanged;
+
+    /// The player's helmet looks, the one skin family.
+    static inline Skin SkinHelmet{SkinType::PLAYER_HELMET};
+    /// Every skin family, walked by GetRandomSkinToUnlock.
+    static inline Skin* const AllSkins[] = {&SkinHelmet};
+    /// The family of a skin type: the helmet family whatever the type.
+    static Skin& FindSkinByType(SkinType type);
+    /// A locked look of a random family (each family draws its own), or none when every look of
+    /// every family is unlocked.
+    static std::optional<Skin::SkinResult> GetRandomSkinToUnlock();
 
     /// The current battlefield level: raised by one on every won battle.
     static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0};

@@ -10,7 +10,9 @@ bool StoredForms::ReadBool(std::string_view key, bool defaultValue) {
     return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void StoredForms::WriteBool(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+void StoredForms::WriteBool(std::string_view key, bool value) {
+    PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
 
 std::optional<int64_t> StoredForms::ParseInt64(std::string_view text) {
     if (text.empty()) return std::nullopt;

@@ -4,7 +4,11 @@
 
 namespace ostrel::PersistenceStorage {
 
-std::string StringProperty::Get() const { return PlayerPrefs::GetString(propertyName, defaultValue); }
-void StringProperty::Set(std::string val) { PlayerPrefs::SetString(propertyName, val); }
+std::string StringProperty::Get() const {
+    return PlayerPrefs::GetString(propertyName, defaultValue);
+}
+void StringProperty::Set(std::string val) {
+    PlayerPrefs::SetString(propertyName, val);
+}
 
 } // namespace ostrel::PersistenceStorage

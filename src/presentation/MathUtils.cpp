@@ -33,7 +33,9 @@ std::string MathUtils::FormatNumber(int64_t num) {
     return GroupThousands(num);
 }
 
-std::string MathUtils::FormatNumber(int32_t num) { return FormatNumber(static_cast<int64_t>(num)); }
+std::string MathUtils::FormatNumber(int32_t num) {
+    return FormatNumber(static_cast<int64_t>(num));
+}
 
 Routine MathUtils::MoneyCounter(int64_t startMoneyValue, int64_t endMoneyValue,
                                 std::function<void(const std::string&)> setLabel, float duration,
@@ -54,7 +56,8 @@ const std::vector<std::string>& MathUtils::STRING_NUMBERS() {
     static const std::vector<std::string> table = [] {
         std::vector<std::string> t;
         t.reserve(1000);
-        for (int i = 0; i < 1000; ++i) t.push_back(std::to_string(i));
+        for (int i = 0; i < 1000; ++i)
+            t.push_back(std::to_string(i));
         return t;
     }();
     return table;
@@ -70,10 +73,9 @@ std::string MathUtils::ToRoman(int number, std::string* error) {
         if (error) *error = ROMAN_RANGE_ERROR;
         return {};
     }
-    static const std::pair<int, const char*> table[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
-                                                        {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
-                                                        {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"},
-                                                        {1, "I"}};
+    static const std::pair<int, const char*> table[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
     std::string out;
     for (const auto& [value, letters] : table)
         while (number >= value) {

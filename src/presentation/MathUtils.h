@@ -58,8 +58,7 @@ private:
     static const std::vector<std::string>& STRING_NUMBERS();
 };
 
-template <class T>
-void MathUtils::Shuffle(std::vector<T>& list) {
+template <class T> void MathUtils::Shuffle(std::vector<T>& list) {
     const int count = static_cast<int>(list.size());
     for (int i = 0; i < count; ++i) {
         T kept = std::move(list[i]);

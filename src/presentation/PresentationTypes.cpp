@@ -5,6 +5,8 @@
 
 namespace ostrel {
 
-void RegisterPresentationTypes() { TypeRegistry::RegisterComponent<ScreenUtils>(); }
+void RegisterPresentationTypes() {
+    TypeRegistry::RegisterComponent<ScreenUtils>();
+}
 
 } // namespace ostrel

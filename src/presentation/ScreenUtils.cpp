@@ -13,14 +13,28 @@ void ScreenUtils::Awake() {
     ASPECT_RATIO = ScreenHeight() != 0 ? ScreenWidth() / ScreenHeight() : 0;
 }
 
-float ScreenUtils::ScreenWidth() { return 2 * orthographicSize * aspect; }
-float ScreenUtils::ScreenHeight() { return 2 * orthographicSize; }
+float ScreenUtils::ScreenWidth() {
+    return 2 * orthographicSize * aspect;
+}
+float ScreenUtils::ScreenHeight() {
+    return 2 * orthographicSize;
+}
 
-float ScreenUtils::PercentToX(float p) const { return TransformUtils::PercentToX(p); }
-float ScreenUtils::PercentToY(float p) const { return TransformUtils::PercentToY(p); }
-glm::vec2 ScreenUtils::PercentToXY(float x, float y) const { return TransformUtils::PercentToXY(x, y); }
-float ScreenUtils::WidthToPercent(float width) const { return TransformUtils::WidthToPercent(width); }
-float ScreenUtils::HeightToPercent(float height) const { return TransformUtils::HeightToPercent(height); }
+float ScreenUtils::PercentToX(float p) const {
+    return TransformUtils::PercentToX(p);
+}
+float ScreenUtils::PercentToY(float p) const {
+    return TransformUtils::PercentToY(p);
+}
+glm::vec2 ScreenUtils::PercentToXY(float x, float y) const {
+    return TransformUtils::PercentToXY(x, y);
+}
+float ScreenUtils::WidthToPercent(float width) const {
+    return TransformUtils::WidthToPercent(width);
+}
+float ScreenUtils::HeightToPercent(float height) const {
+    return TransformUtils::HeightToPercent(height);
+}
 
 void ScreenUtils::ResetStatics() {
     MainCamera = nullptr;

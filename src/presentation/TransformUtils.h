@@ -23,9 +23,18 @@ public:
     static float PercentToX(float p);
     static float PercentToY(float p);
     static glm::vec2 PercentToXY(float xPercent, float yPercent);
-    static float GetPercentX(const Component* component, float p) { (void)component; return PercentToX(p); }
-    static float GetPercentY(const Component* component, float p) { (void)component; return PercentToY(p); }
-    static glm::vec2 GetPercentXY(const Component* component, float x, float y) { (void)component; return PercentToXY(x, y); }
+    static float GetPercentX(const Component* component, float p) {
+        (void)component;
+        return PercentToX(p);
+    }
+    static float GetPercentY(const Component* component, float p) {
+        (void)component;
+        return PercentToY(p);
+    }
+    static glm::vec2 GetPercentXY(const Component* component, float x, float y) {
+        (void)component;
+        return PercentToXY(x, y);
+    }
 
     static float XToPercent(float x);
     static float YToPercent(float y);

@@ -1,5 +1,8 @@
 #include "progression/CardsMgr.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "army/Squad.h"
 #include "battle/UnitController.h"
 #include "persistence/PlayerPrefs.h"
@@ -72,7 +75,7 @@ int CardsMgr::GetLevel(UnitType type) const {
 int CardsMgr::GetDuplicatesRequired(UnitType type) const {
     int32_t count = GetCount(type);
     for (int32_t step : _cardLevelSteps) {
-        if (step > count) return step - count;
+        if (step > count) return static_cast<int>(std::min<int64_t>(int64_t{step} - count, INT32_MAX));
         if (step == count) return 0;
     }
     return -1;
@@ -124,7 +127,9 @@ void CardsMgr::DebugUnlockSquad(Squad* squad) {
 
 void CardsMgr::Grant(Squad* squad) {
     if (!IsUnlocked(squad)) UnlockedSquads.emplace_back(squad);
-    ++CardsCount[UnitOf(squad)->UnitType];
+    // A damaged stored count at the top of the range stays there instead of wrapping negative.
+    int32_t& count = CardsCount[UnitOf(squad)->UnitType];
+    if (count < INT32_MAX) ++count;
     Save();
     UnitUnlockedEvent.Invoke();
 }

@@ -1,5 +1,8 @@
 #include "progression/EnemyGenerator.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <utility>
 
 #include "army/Board.h"
@@ -109,7 +112,9 @@ void EnemyGenerator::GenerateEnemies() {
         if (squadLevel >= budget) squadLevel = budget - 1;
         Squad* spawned = board->SpawnSquad(unit->UnitType, squadLevel, nullptr, true);
         const UnitController* spawnedUnit = spawned ? spawned->UnitPrefab() : unit;
-        budget = budget - squadLevel - spawnedUnit->Power;
+        // Content sets Power; a value near the integer limits must not wrap the budget around.
+        const int64_t left = int64_t{budget} - squadLevel - spawnedUnit->Power;
+        budget = static_cast<int>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
     }
 }
 

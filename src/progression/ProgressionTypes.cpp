@@ -1,15 +1,24 @@
 #include "progression/ProgressionTypes.h"
 
+#include "persistence/Storage.h"
 #include "platform/core/TypeRegistry.h"
+#include "progression/BG.h"
 #include "progression/CardsMgr.h"
 #include "progression/CurrencyMainPanel.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
+#include "progression/KeyBubble.h"
+#include "progression/KeyCollectible.h"
+#include "progression/KeyPanel.h"
 #include "progression/LevelFailedDialog.h"
+#include "progression/LevelTextView.h"
 #include "progression/Money.h"
 #include "progression/MoneyEarnedThisBattleView.h"
 #include "progression/MoneyView.h"
 #include "progression/OpenChestDialog.h"
+#include "progression/PlayerShopPreviewPlatform.h"
+#include "progression/SkinPreview_ActiveInactive.h"
+#include "progression/ThemeChanger.h"
 #include "progression/VictoryDialog.h"
 
 namespace ostrel {
@@ -24,11 +33,21 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<VictoryDialog>();
     TypeRegistry::RegisterComponent<OpenChestDialog>();
     TypeRegistry::RegisterComponent<LevelFailedDialog>();
+    TypeRegistry::RegisterComponent<KeyPanel>();
+    TypeRegistry::RegisterComponent<KeyBubble>();
+    TypeRegistry::RegisterComponent<KeyCollectible>();
+    TypeRegistry::RegisterComponent<LevelTextView>();
+    TypeRegistry::RegisterComponent<ThemeChanger>();
+    TypeRegistry::RegisterComponent<BG>();
+    TypeRegistry::RegisterComponent<SkinPreview_ActiveInactive>();
+    TypeRegistry::RegisterComponent<PlayerShopPreviewPlatform>();
     TypeRegistry::RegisterAsset<FloatVariable>();
 }
 
 void ResetProgressionStatics() {
     Money::ResetStatics();
+    for (Skin* skin : Storage::AllSkins)
+        skin->OnSelectedSkinChanged.Clear();
     VictoryDialog::OnDialogFullyShownEvent.Clear();
     OpenChestDialog::OnDialogFullyShownEvent.Clear();
     OpenChestDialog::OnDialogRequestedEvent.Clear();

@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shell/GameSettings.h"
-#include "shell/SoundSynth.h"
 
 namespace ostrel {
 
@@ -73,9 +72,7 @@ void AudioManager::LoadClips() {
     fxAudioClips.clear();
     for (const auto& [name, value] : FxTypes().Entries()) {
         // Find, not Load: a missing clip is only worth a line when somebody asks for it.
-        AudioClip* clip = AudioClips::Find(FX_FOLDER + name);
-        if (clip) SoundSynth::Fill(*clip, static_cast<FxType>(value));
-        fxAudioClips[value] = clip;
+        fxAudioClips[value] = AudioClips::Find(FX_FOLDER + name);
     }
 }
 

@@ -61,8 +61,8 @@ public:
     /// The clip of an effect, or null when its asset is missing.
     AudioClip* GetClip(FxType fxType) const;
 
-    /// Registers the single instance, initialises, then loads every effect's clip (synthesising the
-    /// samples of those that come without any).
+    /// Registers the single instance, initialises, then finds every effect's clip (its samples are
+    /// read by the mixer when it first plays it; `ostrel make-sounds` writes the files).
     void Awake() override;
     /// Plays and empties the queue.
     void LateUpdate() override;

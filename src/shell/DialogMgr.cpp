@@ -1,6 +1,7 @@
 #include "shell/DialogMgr.h"
 
 #include "platform/ui/RectTransform.h"
+#include "shell/Const.h"
 
 namespace ostrel {
 
@@ -15,10 +16,11 @@ void DialogMgr::Fields(FieldVisitor& v) {
     v("dialogBackground", dialogBackground);
 }
 
-// The dialog templates are the loaded templates that carry a dialog; the constants holder's ordered
-// list takes their place once it exists.
 std::vector<BaseDialog*> DialogMgr::DialogTemplates() {
-    return Resources::FindObjectsOfTypeAll<BaseDialog>();
+    std::vector<BaseDialog*> templates;
+    for (const Ref<BaseDialog>& entry : Const::Dialogs().dialogs)
+        if (BaseDialog* dialog = entry.Get()) templates.push_back(dialog);
+    return templates;
 }
 
 void DialogMgr::DialogShowRequested(BaseDialog* dialog) {

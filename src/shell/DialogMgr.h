@@ -57,7 +57,7 @@ public:
 
 private:
     void ShowDialog(BaseDialog* dialog);
-    /// Every dialog template, in content path order.
+    /// Every dialog template, in the order of the constants' dialog list.
     static std::vector<BaseDialog*> DialogTemplates();
 
     std::vector<Ref<BaseDialog>> dialogQueue;

@@ -14,7 +14,9 @@ HapticsSystem::HapticsSystem(Engine& engine) {
 
 HapticsSystem::~HapticsSystem() = default;
 
-HapticsSystem& HapticsSystem::Get() { return Engine::Current().GetService<HapticsSystem>(); }
+HapticsSystem& HapticsSystem::Get() {
+    return Engine::Current().GetService<HapticsSystem>();
+}
 
 void HapticsSystem::SetBackend(std::unique_ptr<HapticsBackend> backend) {
     if (!backend) {

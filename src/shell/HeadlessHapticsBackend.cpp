@@ -23,8 +23,8 @@ void HeadlessHapticsBackend::PlayTransient(float intensity, float sharpness) {
     Write(r);
 }
 
-void HeadlessHapticsBackend::PlayContinuous(float intensity, float sharpness, float duration, HapticPreset fallback,
-                                            bool fullStrength) {
+void HeadlessHapticsBackend::PlayContinuous(float intensity, float sharpness, float duration,
+                                            HapticPreset fallback, bool fullStrength) {
     HapticRecord r;
     r.kind = HapticRecordKind::Continuous;
     r.preset = fallback;
@@ -42,8 +42,8 @@ void HeadlessHapticsBackend::StopContinuous() {
 }
 
 size_t HeadlessHapticsBackend::Count(HapticRecordKind kind) const {
-    return static_cast<size_t>(
-        std::count_if(_records.begin(), _records.end(), [kind](const HapticRecord& r) { return r.kind == kind; }));
+    return static_cast<size_t>(std::count_if(_records.begin(), _records.end(),
+                                             [kind](const HapticRecord& r) { return r.kind == kind; }));
 }
 
 void HeadlessHapticsBackend::Write(HapticRecord record) {

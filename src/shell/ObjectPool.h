@@ -17,8 +17,7 @@ class Transform;
 /// copies made in advance, handed out by template name and given back, growing by one copy whenever
 /// every copy is in use. A copy carries its template's name. Unknown names and foreign objects are a
 /// logged error and no change (the caller goes on with its other steps).
-template <class Self>
-class ObjectPool : public SceneSingleton<Self> {
+template <class Self> class ObjectPool : public SceneSingleton<Self> {
 public:
     void Awake() override {
         SceneSingleton<Self>::Awake();
@@ -54,8 +53,8 @@ public:
 protected:
     // The points where the two pools differ.
     virtual const char* TargetDir() const = 0;
-    virtual bool UsesTemplateDeactivation() const = 0;  // else always true
-    virtual bool KeepsEmptyEntries() const = 0;         // poolCount <= 0 still makes an entry
+    virtual bool UsesTemplateDeactivation() const = 0; // else always true
+    virtual bool KeepsEmptyEntries() const = 0;        // poolCount <= 0 still makes an entry
     virtual void DeactivateCopy(PoolObject& record) = 0;
     virtual void ActivateCopy(PoolObject& record) = 0;
     virtual void AfterCreate(PoolObject& record) { (void)record; }

@@ -7,8 +7,7 @@ namespace ostrel {
 /// `Instance()`; a later one destroys its whole object when created (its subclass's own set-up, run
 /// after the base's Awake, still runs once). `Instance()` is never cleared: once its object is
 /// destroyed it reads as absent, until the next one is created.
-template <class T>
-class SceneSingleton : public Component {
+template <class T> class SceneSingleton : public Component {
 public:
     /// The live instance, or null.
     static T* Instance() { return s_instance.Get(); }

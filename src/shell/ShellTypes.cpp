@@ -7,6 +7,7 @@
 #include "shell/ButtonBaseEventTrigger.h"
 #include "shell/ButtonMoveAnimation.h"
 #include "shell/ColorButton.h"
+#include "shell/Const.h"
 #include "shell/DisabledButtonShake.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
@@ -15,7 +16,10 @@
 #include "shell/ManualPoolable.h"
 #include "shell/MaskButtonGlow.h"
 #include "shell/MenuPool.h"
+#include "shell/OstrelConstants.h"
+#include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
+#include "shell/ShaderReferences.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -31,6 +35,10 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<FollowingPoolable>();
     TypeRegistry::RegisterComponent<ManualPoolable>();
     TypeRegistry::RegisterComponent<SettingsDialog>();
+    TypeRegistry::RegisterComponent<ScriptableReferences>();
+    TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterAsset<Const>();
+    TypeRegistry::RegisterAsset<OstrelConstants>();
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
     TypeRegistry::RegisterComponent<ButtonBaseEventTrigger>();
     TypeRegistry::RegisterComponent<ButtonBase>();

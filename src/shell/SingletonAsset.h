@@ -6,8 +6,7 @@ namespace ostrel {
 /// Base of a shared data asset of which one exists. `Instance()` looks every loaded asset of class T
 /// up on first use (assets need not be placed in any scene), keeps the first, and returns it; null
 /// when none is loaded.
-template <class T>
-class SingletonAsset : public Asset {
+template <class T> class SingletonAsset : public Asset {
 public:
     static T* Instance() {
         if (!s_instance) {

@@ -51,7 +51,9 @@ private:
     double _ic1 = 0, _ic2 = 0;
 };
 
-size_t At(double seconds) { return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kRate)); }
+size_t At(double seconds) {
+    return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kRate));
+}
 
 /// Rises over `attack`, then dies away with time constant `tau`: struck and plucked things.
 auto Strike(double attack, double tau) {
@@ -70,8 +72,8 @@ auto Blow(double attack, double length, double release) {
 /// Adds a tone from `start` for `length` seconds: the partials of freq(t), shaped by env(t), where t
 /// counts from the tone's start.
 template <class Freq, class Env>
-void AddTone(std::vector<float>& out, double start, double length, Freq freq, const std::vector<Partial>& partials,
-             Env env, double gain) {
+void AddTone(std::vector<float>& out, double start, double length, Freq freq,
+             const std::vector<Partial>& partials, Env env, double gain) {
     size_t first = At(start), last = std::min(out.size(), At(start + length));
     std::vector<double> phase(partials.size(), 0.0);
     for (size_t i = first; i < last; ++i) {
@@ -86,15 +88,16 @@ void AddTone(std::vector<float>& out, double start, double length, Freq freq, co
 }
 
 /// A tone of a fixed frequency.
-void AddNote(std::vector<float>& out, double start, double length, double hz, const std::vector<Partial>& partials,
-             const std::function<double(double)>& env, double gain) {
-    AddTone(out, start, length, [hz](double) { return hz; }, partials, env, gain);
+void AddNote(std::vector<float>& out, double start, double length, double hz,
+             const std::vector<Partial>& partials, const std::function<double(double)>& env, double gain) {
+    AddTone(
+        out, start, length, [hz](double) { return hz; }, partials, env, gain);
 }
 
 /// Adds filtered noise from `start` for `length` seconds, the filter centred on centre(t).
 template <class Centre, class Env>
-void AddNoise(std::vector<float>& out, double start, double length, Noise& noise, Filter filter, Centre centre,
-              Env env, double gain) {
+void AddNoise(std::vector<float>& out, double start, double length, Noise& noise, Filter filter,
+              Centre centre, Env env, double gain) {
     size_t first = At(start), last = std::min(out.size(), At(start + length));
     for (size_t i = first; i < last; ++i) {
         double t = static_cast<double>(i - first) / kRate;
@@ -105,12 +108,16 @@ void AddNoise(std::vector<float>& out, double start, double length, Noise& noise
 /// Short fades at both ends (no click when a one-shot starts or stops) and the peak set to `peak`.
 std::vector<float> Finish(std::vector<float> out, float peak) {
     size_t fadeIn = std::min(out.size(), At(0.003)), fadeOut = std::min(out.size(), At(0.015));
-    for (size_t i = 0; i < fadeIn; ++i) out[i] *= static_cast<float>(i) / fadeIn;
-    for (size_t i = 0; i < fadeOut; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / fadeOut;
+    for (size_t i = 0; i < fadeIn; ++i)
+        out[i] *= static_cast<float>(i) / fadeIn;
+    for (size_t i = 0; i < fadeOut; ++i)
+        out[out.size() - 1 - i] *= static_cast<float>(i) / fadeOut;
     float loudest = 0;
-    for (float s : out) loudest = std::max(loudest, std::abs(s));
+    for (float s : out)
+        loudest = std::max(loudest, std::abs(s));
     if (loudest > 0)
-        for (float& s : out) s *= peak / loudest;
+        for (float& s : out)
+            s *= peak / loudest;
     return out;
 }
 
@@ -118,7 +125,9 @@ std::vector<float> Finish(std::vector<float> out, float peak) {
 std::vector<float> PurchaseSuccess(size_t n) {
     std::vector<float> out(n, 0.0f);
     Noise noise(20);
-    AddNoise(out, 0.0, 0.05, noise, Filter(Filter::BandPass, 2.5), [](double) { return 3200.0; }, Strike(0.001, 0.012), 0.6);
+    AddNoise(
+        out, 0.0, 0.05, noise, Filter(Filter::BandPass, 2.5), [](double) { return 3200.0; },
+        Strike(0.001, 0.012), 0.6);
     AddNote(out, 0.0, 0.08, 1318.5, {{1, 1}, {2.76, 0.4}}, Strike(0.001, 0.02), 0.35);
     const std::vector<Partial> ring = {{1, 1}, {1.5, 0.55}, {2.0, 0.35}, {2.52, 0.25}};
     AddNote(out, 0.075, 0.425, 2093.0, ring, Strike(0.002, 0.14), 0.5);
@@ -136,7 +145,8 @@ std::vector<float> PurchaseFail(size_t n) {
     return Finish(std::move(out), 0.75f);
 }
 
-// War horn: a low brass call (low, yet with enough overtones for a phone's small speaker) that scoops up into pitch, a fifth above it, breath at the start.
+// War horn: a low brass call (low, yet with enough overtones for a phone's small speaker) that scoops up into
+// pitch, a fifth above it, breath at the start.
 std::vector<float> BattleStartHorn(size_t n) {
     std::vector<float> out(n, 0.0f);
     auto horn = [](double base) {
@@ -146,12 +156,14 @@ std::vector<float> BattleStartHorn(size_t n) {
             return base * scoop * vibrato;
         };
     };
-    const std::vector<Partial> bright = {{1, 1},    {2, 0.8},   {3, 0.65},  {4, 0.5},   {5, 0.38},
-                                         {6, 0.28}, {7, 0.2},   {8, 0.14},  {9, 0.1},   {10, 0.07}};
+    const std::vector<Partial> bright = {{1, 1},    {2, 0.8}, {3, 0.65}, {4, 0.5}, {5, 0.38},
+                                         {6, 0.28}, {7, 0.2}, {8, 0.14}, {9, 0.1}, {10, 0.07}};
     AddTone(out, 0.0, 1.5, horn(146.83), bright, Blow(0.16, 1.5, 0.4), 0.55);
     AddTone(out, 0.06, 1.44, horn(220.0), kBrass, Blow(0.2, 1.44, 0.4), 0.25);
     Noise noise(22);
-    AddNoise(out, 0.0, 0.35, noise, Filter(Filter::LowPass, 0.7), [](double) { return 900.0; }, Strike(0.05, 0.08), 0.15);
+    AddNoise(
+        out, 0.0, 0.35, noise, Filter(Filter::LowPass, 0.7), [](double) { return 900.0; }, Strike(0.05, 0.08),
+        0.15);
     return Finish(std::move(out), 0.8f);
 }
 
@@ -162,27 +174,33 @@ std::vector<float> VictoryCheering(size_t n) {
     Noise noise(23);
     Filter flutterFilter(Filter::LowPass, 0.7);
     std::vector<double> flutter(n); // many mouths opening and closing: slow random loudness
-    for (double& f : flutter) f = flutterFilter.Step(noise.Next(), 14.0);
+    for (double& f : flutter)
+        f = flutterFilter.Step(noise.Next(), 14.0);
     double loudest = 1e-9;
-    for (double f : flutter) loudest = std::max(loudest, std::abs(f));
+    for (double f : flutter)
+        loudest = std::max(loudest, std::abs(f));
     Filter band(Filter::BandPass, 1.1), soften(Filter::LowPass, 0.7), body(Filter::BandPass, 1.4);
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kRate;
         double level = Blow(0.3, 2.0, 0.6)(t) * (0.75 + 0.25 * flutter[i] / loudest);
-        double crowd = soften.Step(band.Step(noise.Next(), 1200.0), 2600.0) + 0.6 * body.Step(noise.Next(), 500.0);
+        double crowd =
+            soften.Step(band.Step(noise.Next(), 1200.0), 2600.0) + 0.6 * body.Step(noise.Next(), 500.0);
         out[i] += static_cast<float>(0.6 * level * crowd);
     }
     const std::vector<Partial> voice = {{1, 1}, {2, 0.6}, {3, 0.35}, {4, 0.15}, {5, 0.08}};
     for (int i = 0; i < 14; ++i) {
         double start = noise.Range(0.05, 1.1), length = noise.Range(0.4, 0.8), base = noise.Range(300, 650);
         double rise = noise.Range(0.1, 0.25), wobble = noise.Range(5, 7);
-        auto woo = [=](double t) { return base * (1 + rise * t / length) * (1 + 0.015 * std::sin(kTau * wobble * t)); };
+        auto woo = [=](double t) {
+            return base * (1 + rise * t / length) * (1 + 0.015 * std::sin(kTau * wobble * t));
+        };
         AddTone(out, start, length, woo, voice, Blow(0.08, length, 0.2), 0.05);
     }
     for (int i = 0; i < 40; ++i) {
         double start = noise.Range(0.2, 1.75);
-        AddNoise(out, start, 0.04, noise, Filter(Filter::BandPass, 1.2), [](double) { return 1800.0; },
-                 Strike(0.001, 0.007), noise.Range(0.2, 0.45));
+        AddNoise(
+            out, start, 0.04, noise, Filter(Filter::BandPass, 1.2), [](double) { return 1800.0; },
+            Strike(0.001, 0.007), noise.Range(0.2, 0.45));
     }
     return Finish(std::move(out), 0.7f);
 }
@@ -191,12 +209,16 @@ std::vector<float> VictoryCheering(size_t n) {
 std::vector<float> VictoryFanfares(size_t n) {
     std::vector<float> out(n, 0.0f);
     const double C5 = 523.25, E5 = 659.25, G5 = 783.99, C4 = 261.63, E4 = 329.63, G4 = 392.0;
-    for (double start : {0.0, 0.13, 0.26}) AddNote(out, start, 0.11, C5, kBrass, Blow(0.012, 0.11, 0.04), 0.45);
+    for (double start : {0.0, 0.13, 0.26})
+        AddNote(out, start, 0.11, C5, kBrass, Blow(0.012, 0.11, 0.04), 0.45);
     AddNote(out, 0.39, 0.5, G5, kBrass, Blow(0.015, 0.5, 0.08), 0.45);
     AddNote(out, 0.92, 0.24, E5, kBrass, Blow(0.015, 0.24, 0.06), 0.45);
-    auto held = [G5](double t) { return G5 * (1 + 0.005 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.4)); };
+    auto held = [G5](double t) {
+        return G5 * (1 + 0.005 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.4));
+    };
     AddTone(out, 1.2, 1.3, held, kBrass, Blow(0.02, 1.3, 0.6), 0.45);
-    for (double hz : {C4, E4, G4}) AddNote(out, 1.2, 1.3, hz, kBrass, Blow(0.12, 1.3, 0.7), 0.18);
+    for (double hz : {C4, E4, G4})
+        AddNote(out, 1.2, 1.3, hz, kBrass, Blow(0.12, 1.3, 0.7), 0.18);
     return Finish(std::move(out), 0.8f);
 }
 
@@ -212,10 +234,13 @@ std::vector<float> MergeSound(size_t n) {
     AddNoise(out, 0.0, 0.45, noise, Filter(Filter::BandPass, 2.0), sweep, rush, 0.7);
     const std::vector<Partial> bell = {{1, 1}, {2.0, 0.3}, {3.0, 0.1}};
     double sparkle[] = {1567.98, 2093.0, 2637.02};
-    for (int i = 0; i < 3; ++i) AddNote(out, 0.1 + 0.1 * i, 0.3, sparkle[i], bell, Strike(0.002, 0.1), 0.22);
+    for (int i = 0; i < 3; ++i)
+        AddNote(out, 0.1 + 0.1 * i, 0.3, sparkle[i], bell, Strike(0.002, 0.1), 0.22);
     auto pop = [](double t) { return 350.0 + 850.0 * std::exp(-t / 0.015); };
     AddTone(out, 0.42, 0.18, pop, {{1, 1}, {2, 0.15}}, Strike(0.002, 0.045), 0.9);
-    AddNoise(out, 0.42, 0.02, noise, Filter(Filter::BandPass, 1.0), [](double) { return 2500.0; }, Strike(0.0005, 0.003), 0.3);
+    AddNoise(
+        out, 0.42, 0.02, noise, Filter(Filter::BandPass, 1.0), [](double) { return 2500.0; },
+        Strike(0.0005, 0.003), 0.3);
     return Finish(std::move(out), 0.8f);
 }
 
@@ -234,28 +259,44 @@ std::vector<float> UnitFinishSpawn(size_t n) {
 
 float SoundSynth::Length(FxType type) {
     switch (type) {
-    case FxType::PurchaseSuccess: return 0.5f;
-    case FxType::PurchaseFail: return 0.4f;
-    case FxType::BattleStartHorn: return 1.5f;
-    case FxType::VictoryCheering: return 2.0f;
-    case FxType::VictoryFanfares: return 2.5f;
-    case FxType::MergeSound: return 0.6f;
-    case FxType::UnitFinishSpawn: return 0.5f;
-    default: return 0.0f;
+    case FxType::PurchaseSuccess:
+        return 0.5f;
+    case FxType::PurchaseFail:
+        return 0.4f;
+    case FxType::BattleStartHorn:
+        return 1.5f;
+    case FxType::VictoryCheering:
+        return 2.0f;
+    case FxType::VictoryFanfares:
+        return 2.5f;
+    case FxType::MergeSound:
+        return 0.6f;
+    case FxType::UnitFinishSpawn:
+        return 0.5f;
+    default:
+        return 0.0f;
     }
 }
 
 std::vector<float> SoundSynth::Make(FxType type) {
     size_t n = At(Length(type));
     switch (type) {
-    case FxType::PurchaseSuccess: return PurchaseSuccess(n);
-    case FxType::PurchaseFail: return PurchaseFail(n);
-    case FxType::BattleStartHorn: return BattleStartHorn(n);
-    case FxType::VictoryCheering: return VictoryCheering(n);
-    case FxType::VictoryFanfares: return VictoryFanfares(n);
-    case FxType::MergeSound: return MergeSound(n);
-    case FxType::UnitFinishSpawn: return UnitFinishSpawn(n);
-    default: return {};
+    case FxType::PurchaseSuccess:
+        return PurchaseSuccess(n);
+    case FxType::PurchaseFail:
+        return PurchaseFail(n);
+    case FxType::BattleStartHorn:
+        return BattleStartHorn(n);
+    case FxType::VictoryCheering:
+        return VictoryCheering(n);
+    case FxType::VictoryFanfares:
+        return VictoryFanfares(n);
+    case FxType::MergeSound:
+        return MergeSound(n);
+    case FxType::UnitFinishSpawn:
+        return UnitFinishSpawn(n);
+    default:
+        return {};
     }
 }
 

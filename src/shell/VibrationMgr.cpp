@@ -27,8 +27,9 @@ void PlayPreset(HapticPreset preset) {
 
 HapticPreset VibrationMgr::ToType(VibrationType type) {
     static constexpr std::array<HapticPreset, 8> kPresets = {
-        HapticPreset::Selection,   HapticPreset::Success,      HapticPreset::Warning,     HapticPreset::Failure,
-        HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact, HapticPreset::None};
+        HapticPreset::Selection,   HapticPreset::Success,     HapticPreset::Warning,
+        HapticPreset::Failure,     HapticPreset::LightImpact, HapticPreset::MediumImpact,
+        HapticPreset::HeavyImpact, HapticPreset::None};
     int value = static_cast<int>(type);
     // Values outside the table, negative ones included, get the failure buzz rather than a stray read.
     if (value < 0 || value >= static_cast<int>(kPresets.size())) return HapticPreset::Failure;
@@ -49,7 +50,9 @@ void VibrationMgr::ContinousHaptic(float intensity, float sharpness, float durat
                                                   /*fullStrength=*/true);
 }
 
-void VibrationMgr::StopContinousHaptic() { HapticsSystem::Get().backend().StopContinuous(); }
+void VibrationMgr::StopContinousHaptic() {
+    HapticsSystem::Get().backend().StopContinuous();
+}
 
 Routine VibrationMgr::VibrateContinously(VibrationType type, int count, float delay, float initialDelay) {
     if (!VibrationOn("VibrateContinously")) co_return;

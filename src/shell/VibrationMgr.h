@@ -13,7 +13,8 @@ class VibrationMgr : public Component {
 public:
     /// Plays the preset of `type`, with no plain-vibration fallback and no gamepad rumble.
     static void Vibrate(VibrationType type);
-    /// The library preset of a haptic: the table 0, 1, 2, 3, 4, 5, 6, 9 by value; Failure for any other value.
+    /// The library preset of a haptic: the table 0, 1, 2, 3, 4, 5, 6, 9 by value; Failure for any other
+    /// value.
     static HapticPreset ToType(VibrationType type);
     /// One transient haptic, intensity and sharpness from 0 to 1.
     static void VibrateTransient(float intensity, float sharpness);

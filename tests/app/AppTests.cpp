@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 int RunOstrel(std::vector<std::string> args) {
     args.insert(args.begin(), "ostrel");
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     return RunApp(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -37,7 +38,9 @@ TEST(App, RefusesBadContentWithNonZeroExit) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunOstrel({"--content", dir.string(), "check-content"}), 2);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Broken.json: /components/0/type: unknown component type \"NoSuchThing\""), std::string::npos) << err;
+    EXPECT_NE(err.find("Broken.json: /components/0/type: unknown component type \"NoSuchThing\""),
+              std::string::npos)
+        << err;
     fs::remove_all(dir);
 }
 

@@ -36,17 +36,18 @@ TEST_F(ContentBattleTest, TheFirstInfantryBeatsTheFirstArmyAndEarnsTheFirstPurch
 }
 
 TEST_F(ContentBattleTest, TwoInfantrySquadsAndAnArcherBeatTheLoneGolem) {
-    HeadlessBattle::StorePlayerBoard(session, {{0, UnitType::Infantry, 0}, {1, UnitType::Infantry, 0}, {3, UnitType::Archer, 0}});
+    HeadlessBattle::StorePlayerBoard(
+        session, {{0, UnitType::Infantry, 0}, {1, UnitType::Infantry, 0}, {3, UnitType::Archer, 0}});
     HeadlessBattleResult result = HeadlessBattle::Run(session, 4, 120);
     EXPECT_TRUE(result.ended && result.playerWon) << result.seconds << " s, " << result.enemyUnits << " left";
     EXPECT_GE(result.earned, 60) << "the golem's kill money";
 }
 
 TEST_F(ContentBattleTest, ABattleOfTwoFullBoardsOfTheHighestSquadsEnds) {
-    const UnitType player[] = {UnitType::Guard,   UnitType::Infantry, UnitType::Guard,  UnitType::Infantry,
-                               UnitType::Archer,  UnitType::Archer,   UnitType::Bomber, UnitType::FireMage,
-                               UnitType::IceMage, UnitType::Archer,   UnitType::Bomber, UnitType::PriestMage,
-                               UnitType::FireMage, UnitType::IceMage, UnitType::PriestMage};
+    const UnitType player[] = {
+        UnitType::Guard,  UnitType::Infantry,   UnitType::Guard,    UnitType::Infantry, UnitType::Archer,
+        UnitType::Archer, UnitType::Bomber,     UnitType::FireMage, UnitType::IceMage,  UnitType::Archer,
+        UnitType::Bomber, UnitType::PriestMage, UnitType::FireMage, UnitType::IceMage,  UnitType::PriestMage};
     std::vector<StoredSquad> squads;
     for (int slot = 0; slot < 15; ++slot) {
         UnitType kind = player[slot];

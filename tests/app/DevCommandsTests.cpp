@@ -32,7 +32,8 @@ std::string ReadAll(const fs::path& file) {
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -59,7 +60,8 @@ protected:
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"ostrel", "--content", content.string()});
         std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
+        for (auto& a : args)
+            argv.push_back(a.data());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         int code = RunApp(static_cast<int>(argv.size()), argv.data());
@@ -96,7 +98,8 @@ TEST_F(DevCommandsTest, EnemiesPrintsOneLinePerLevelInPlacingOrder) {
 TEST_F(DevCommandsTest, RefusalsSayWhatIsMissing) {
     WriteContent();
     EXPECT_EQ(Run({"enemies", "--level", "0"}), 2);
-    EXPECT_NE(err.find("ostrel enemies: scene \"Ostrel_MainScene\" not found in " + content.string()), std::string::npos)
+    EXPECT_NE(err.find("ostrel enemies: scene \"Ostrel_MainScene\" not found in " + content.string()),
+              std::string::npos)
         << err;
     EXPECT_EQ(Run({"enemies", "--scene", "Battle", "--level", "5", "--to", "2"}), 2);
     EXPECT_NE(err.find("--to 2 is below --level 5"), std::string::npos) << err;
@@ -108,9 +111,10 @@ TEST_F(DevCommandsTest, RefusalsSayWhatIsMissing) {
     fs::create_directories(content);
     WriteContent(options);
     EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string()}), 2);
-    EXPECT_NE(err.find("ostrel battle: the scene cannot run battles: no squad template for Toadstool; no squad "
-                       "template for Phantom"),
-              std::string::npos)
+    EXPECT_NE(
+        err.find("ostrel battle: the scene cannot run battles: no squad template for Toadstool; no squad "
+                 "template for Phantom"),
+        std::string::npos)
         << err;
 }
 
@@ -118,14 +122,17 @@ TEST_F(DevCommandsTest, BattleFightsTheStoredBoardOnACopyOfTheStore) {
     WriteContent();
     StoreBoard({{0, {UnitType::Infantry, 1}}, {3, {UnitType::Archer, 0}}});
     std::string before = ReadAll(data / StoreDatabase::FILE_NAME);
-    EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "4", "--data-dir", data.string(), "--max-seconds", "2"}), 1)
+    EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "4", "--data-dir", data.string(),
+                   "--max-seconds", "2"}),
+              1)
         << "nobody fights yet, so the battle is undecided: " << err;
-    EXPECT_EQ(out,
-              "level 4\n"
-              "player: 0:Infantry 1 (2 units), 3:Archer 0 (1 unit)\n"
-              "enemy: 10:EarthGolem 0 (1 unit)\n"
-              "result: unfinished after 2.00 s of game time\n"
-              "survivors: player 0:Infantry 1 (2 units), 3:Archer 0 (1 unit); enemy 10:EarthGolem 0 (1 unit)\n");
+    EXPECT_EQ(
+        out,
+        "level 4\n"
+        "player: 0:Infantry 1 (2 units), 3:Archer 0 (1 unit)\n"
+        "enemy: 10:EarthGolem 0 (1 unit)\n"
+        "result: unfinished after 2.00 s of game time\n"
+        "survivors: player 0:Infantry 1 (2 units), 3:Archer 0 (1 unit); enemy 10:EarthGolem 0 (1 unit)\n");
     EXPECT_EQ(ReadAll(data / StoreDatabase::FILE_NAME), before) << "the player's store is never written";
     EXPECT_FALSE(fs::exists(data / "publisher-events.jsonl"));
 }
@@ -136,7 +143,8 @@ TEST_F(DevCommandsTest, BattlePrintsVictoriesAndDefeats) {
     WriteContent(noEnemies);
     EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string()}), 0) << err;
     EXPECT_NE(out.find("result: victory after 0.00 s of game time\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("player: 0:Infantry 0 (1 unit)\n"), std::string::npos) << "a fresh store starts with one infantry";
+    EXPECT_NE(out.find("player: 0:Infantry 0 (1 unit)\n"), std::string::npos)
+        << "a fresh store starts with one infantry";
 
     test::GameContentOptions noPlayer;
     noPlayer.playerSlots = 0;
@@ -144,8 +152,10 @@ TEST_F(DevCommandsTest, BattlePrintsVictoriesAndDefeats) {
     fs::create_directories(content);
     WriteContent(noPlayer);
     EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string()}), 0) << err;
-    EXPECT_NE(out.find("result: defeat after 0.00 s of game time\nsurvivors: player none; enemy 0:Gloom 0 (1 unit)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "result: defeat after 0.00 s of game time\nsurvivors: player none; enemy 0:Gloom 0 (1 unit)\n"),
+        std::string::npos)
         << out;
 }
 

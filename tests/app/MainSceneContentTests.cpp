@@ -45,7 +45,9 @@ namespace {
 constexpr int KIND_COUNT = 15;
 constexpr int PLAYER_KIND_COUNT = 7;
 
-std::string KindName(UnitType kind) { return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))); }
+std::string KindName(UnitType kind) {
+    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
+}
 
 class MainSceneTest : public ::testing::Test {
 protected:
@@ -178,9 +180,11 @@ TEST_F(MainSceneTest, EnemyArmiesFitTheEnemyBoard) {
             Squad* squad = slot->AssignedSquad();
             if (!squad) continue;
             ++squads;
-            size_t expected = dynamic_cast<FormationSingle*>(squad->Formation.Get()) ? 1u
-                                                                                      : static_cast<size_t>(squad->Level() + 1);
-            EXPECT_EQ(squad->Units().size(), expected) << KindName(squad->UnitPrefab()->UnitType) << " " << squad->Level();
+            size_t expected = dynamic_cast<FormationSingle*>(squad->Formation.Get())
+                                  ? 1u
+                                  : static_cast<size_t>(squad->Level() + 1);
+            EXPECT_EQ(squad->Units().size(), expected)
+                << KindName(squad->UnitPrefab()->UnitType) << " " << squad->Level();
         }
         EXPECT_GT(squads, 0);
         world.StepFrames(1);
@@ -202,7 +206,8 @@ TEST_F(MainSceneTest, SquadTemplatesFollowTheKindRules) {
         ASSERT_NE(squad->UnitPrefab(), nullptr);
         EXPECT_EQ(squad->UnitPrefab()->UnitType, kind) << "SquadPrefabs are in kind order";
         EXPECT_EQ(squad->gameObject()->layer, LayerNames::NameToLayer("Squad"));
-        EXPECT_NE(squad->GetComponent<Collider>(), nullptr) << "the squad's own collider, for dragging and picking";
+        EXPECT_NE(squad->GetComponent<Collider>(), nullptr)
+            << "the squad's own collider, for dragging and picking";
         if (k < PLAYER_KIND_COUNT) {
             EXPECT_EQ(cards().PlayerSquads[static_cast<size_t>(k)].Get(), squad);
         }
@@ -224,7 +229,8 @@ TEST_F(MainSceneTest, SquadTemplatesFollowTheKindRules) {
     References& references = *References::Instance();
     ASSERT_EQ(references.UnitPrefabs.size(), static_cast<size_t>(KIND_COUNT));
     for (int k = 0; k < KIND_COUNT; ++k)
-        EXPECT_NE(references.GetUnit(static_cast<UnitType>(k), 0), nullptr) << KindName(static_cast<UnitType>(k));
+        EXPECT_NE(references.GetUnit(static_cast<UnitType>(k), 0), nullptr)
+            << KindName(static_cast<UnitType>(k));
 
     const UnitController* gloom = cards().GetUnit(UnitType::Gloom);
     ASSERT_NE(gloom, nullptr);
@@ -261,7 +267,8 @@ TEST_F(MainSceneTest, UnitTemplatesOfBothSidesCarryWhatTheUnitsNeed) {
 
         ASSERT_NE(unit.UnitData.Get(), nullptr);
         EXPECT_FALSE(unit.UnitData->AttackSounds.empty());
-        for (const Ref<AudioClip>& clip : unit.UnitData->AttackSounds) EXPECT_TRUE(clip);
+        for (const Ref<AudioClip>& clip : unit.UnitData->AttackSounds)
+            EXPECT_TRUE(clip);
 
         bool hp = false, damage = false;
         for (const Ref<StatVariable>& stat : unit.Stats) {
@@ -287,7 +294,9 @@ TEST_F(MainSceneTest, UnitTemplatesOfBothSidesCarryWhatTheUnitsNeed) {
         ASSERT_TRUE(animator->controller);
         for (const char* state : {"Idle", "Run", "Attack", "Death", "Victory"})
             EXPECT_GE(animator->controller->IndexOf(state), 0) << state;
-        EXPECT_EQ(animator->controller->states[static_cast<size_t>(animator->controller->DefaultIndex())].name, "Idle");
+        EXPECT_EQ(
+            animator->controller->states[static_cast<size_t>(animator->controller->DefaultIndex())].name,
+            "Idle");
     }
 }
 
@@ -329,7 +338,8 @@ TEST_F(MainSceneTest, BoardsHoldTheirSlotsInIdOrder) {
     // only on the player's side and, for the plus mark, only where no squad stands.
     for (const std::vector<Slot*>* slots : {&playerSlots, &enemySlots})
         for (const Slot* slot : *slots) {
-            SCOPED_TRACE((slot->UnavailableToPlayer ? "enemy slot " : "player slot ") + std::to_string(slot->Id));
+            SCOPED_TRACE((slot->UnavailableToPlayer ? "enemy slot " : "player slot ") +
+                         std::to_string(slot->Id));
             for (const Ref<GameObject>* marking : {&slot->GraySprite, &slot->PlusSprite, &slot->Highlight}) {
                 ASSERT_TRUE(*marking);
                 EXPECT_EQ((*marking)->transform()->parent(), slot->transform());
@@ -362,7 +372,8 @@ TEST_F(MainSceneTest, CamerasLookAtTheirPartsOfTheField) {
     EXPECT_EQ(focus->priority, 0);
     EXPECT_EQ(during->priority, 0);
     EXPECT_EQ(during->GetName(), "DuringBattleCamera");
-    const View views[] = {{main->transform(), {0, 0, -2}}, {during->transform(), {0, 0, 1}}, {focus->transform(), {0, 0, -8}}};
+    const View views[] = {
+        {main->transform(), {0, 0, -2}}, {during->transform(), {0, 0, 1}}, {focus->transform(), {0, 0, -8}}};
     for (const View& view : views) {
         glm::vec3 hit = GroundPoint(*view.transform);
         EXPECT_NEAR(hit.x, view.lookAt.x, 0.02f) << view.transform->GetName();

@@ -36,7 +36,8 @@ TEST_F(BoardTest, AFreshInstallStartsWithOneStoredInfantryOnSlotZero) {
     EXPECT_TRUE(kind) << "saved as the enumeration type: " << kind.Message();
     EXPECT_EQ(saves().GetInt("Board 0 0 Type").Error(), SaveError::WrongType);
     playerBoard().LoadBoard();
-    EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0") << "loading again brings back the same, not a second one";
+    EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0")
+        << "loading again brings back the same, not a second one";
 }
 
 TEST_F(BoardTest, TheBoardComesBackAfterABattleInWhichItsSquadsDied) {
@@ -79,7 +80,8 @@ TEST_F(BoardTest, OnlyActiveSlotsAreNumberedAndRead) {
     std::vector<Slot*> slots = playerBoard().Slots();
     ASSERT_EQ(slots.size(), 14u);
     EXPECT_EQ(slots[1]->GetName(), "Slot2");
-    for (size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i]->Id, static_cast<int>(i));
+    for (size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i]->Id, static_cast<int>(i));
     saves().SetEnum("Board 0 14 Type", UnitType::Archer); // the fifteenth slot is gone
     saves().SetInt("Board 0 14 Level", 0);
     playerBoard().LoadBoard();
@@ -90,7 +92,7 @@ TEST_F(BoardTest, DamagedStoredSlotsAreSkippedAndKept) {
     GameContentOptions options;
     options.missingTemplates = {UnitType::Guard};
     Open(options);
-    saves().SetEnum("Board 0 0 Type", UnitType::Archer); // no level
+    saves().SetEnum("Board 0 0 Type", UnitType::Archer);    // no level
     saves().SetEnumValue("Board 0 1 Type", "UnitType", 99); // no such kind
     saves().SetInt("Board 0 1 Level", 0);
     saves().SetEnum("Board 0 2 Type", UnitType::Guard); // no template
@@ -99,8 +101,14 @@ TEST_F(BoardTest, DamagedStoredSlotsAreSkippedAndKept) {
     saves().SetInt("Board 0 3 Level", 1);
     saves().SetEnum("Board 0 4 Type", UnitType::Bomber);
     saves().SetInt("Board 0 4 Level", 2);
+    saves().SetEnum("Board 0 5 Type", UnitType::Archer);
+    saves().SetInt("Board 0 5 Level", 99999); // beyond every formation
+    saves().SetEnum("Board 0 6 Type", UnitType::Archer);
+    saves().SetInt("Board 0 6 Level", -5);
     playerBoard().LoadBoard();
     EXPECT_EQ(Layout(playerBoard()), "4:Bomber 2") << "no starting squad either: the board was not empty";
+    EXPECT_TRUE(world.Logged("Board 0 slot 5: stored level 99999 is outside Archer's formation"));
+    EXPECT_TRUE(world.Logged("Board 0 slot 6: stored level -5 is outside Archer's formation"));
     EXPECT_TRUE(world.Logged("Board 0 slot 0: stored kind without a level"));
     EXPECT_TRUE(world.Logged("Board 0 slot 1: stored kind 99 does not exist"));
     EXPECT_TRUE(world.Logged("Board 0 slot 2: no squad template for stored kind Guard"));
@@ -108,6 +116,7 @@ TEST_F(BoardTest, DamagedStoredSlotsAreSkippedAndKept) {
     world.ClearLog();
     EXPECT_EQ(Stored(0, 0), "Archer ?") << "nothing is deleted";
     EXPECT_EQ(Stored(0, 2), "Guard 1");
+    EXPECT_EQ(Stored(0, 5), "Archer 99999");
 }
 
 TEST_F(BoardTest, SpawningOnAnOccupiedSlotIsRefused) {
@@ -142,15 +151,19 @@ TEST_F(BoardTest, RandomSquadPrefersAnUnlockedKindThatIsNotOnTheField) {
     cards().DebugUnlockSquad(archer);
     cards().DebugUnlockSquad(bomber);
     // Nothing on the field: the last unlocked kind, whatever the draw.
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(playerBoard().GetRandomSquad(), bomber);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(playerBoard().GetRandomSquad(), bomber);
     playerBoard().SpawnSquad(UnitType::Bomber, 0, nullptr, false);
     enemyBoard().SpawnSquad(UnitType::Archer, 0, nullptr, false); // the enemy's squads count too
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(playerBoard().GetRandomSquad(), infantry);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(playerBoard().GetRandomSquad(), infantry);
     playerBoard().SpawnSquad(UnitType::Infantry, 0, nullptr, false);
     std::map<Squad*, int> drawn;
-    for (int i = 0; i < 300; ++i) ++drawn[playerBoard().GetRandomSquad()];
+    for (int i = 0; i < 300; ++i)
+        ++drawn[playerBoard().GetRandomSquad()];
     EXPECT_EQ(drawn.size(), 3u);
-    for (auto [squad, n] : drawn) EXPECT_GT(n, 70) << squad->GetName();
+    for (auto [squad, n] : drawn)
+        EXPECT_GT(n, 70) << squad->GetName();
 }
 
 TEST_F(BoardTest, RandomSquadAlwaysMakesItsDraw) {

@@ -14,8 +14,7 @@ namespace {
 // Offsets written as (sideways steps, depth steps); X = 1 and Y = 10 keep the two axes apart.
 using Steps = std::vector<std::pair<int, int>>;
 
-template <class F>
-std::vector<glm::vec3> Offsets(int level) {
+template <class F> std::vector<glm::vec3> Offsets(int level) {
     F formation;
     formation.XOffset = 1;
     formation.YOffset = 10;
@@ -24,7 +23,8 @@ std::vector<glm::vec3> Offsets(int level) {
 
 std::vector<glm::vec3> FromSteps(const Steps& steps) {
     std::vector<glm::vec3> offsets;
-    for (auto [x, y] : steps) offsets.emplace_back(static_cast<float>(x), 0.0f, static_cast<float>(10 * y));
+    for (auto [x, y] : steps)
+        offsets.emplace_back(static_cast<float>(x), 0.0f, static_cast<float>(10 * y));
     return offsets;
 }
 
@@ -34,7 +34,8 @@ struct Row {
 };
 
 TEST(Formation, SingleIsOneCentreUnitAtEveryLevel) {
-    for (int level : {-3, 0, 1, 8, 100}) EXPECT_EQ(Offsets<FormationSingle>(level), FromSteps({{0, 0}})) << level;
+    for (int level : {-3, 0, 1, 8, 100})
+        EXPECT_EQ(Offsets<FormationSingle>(level), FromSteps({{0, 0}})) << level;
 }
 
 TEST(Formation, OneToFour) {
@@ -46,7 +47,8 @@ TEST(Formation, OneToFour) {
         {3, {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}}, // no centre unit
         {4, {}},
     };
-    for (const Row& r : rows) EXPECT_EQ(Offsets<FormationOneToFour>(r.level), FromSteps(r.steps)) << r.level;
+    for (const Row& r : rows)
+        EXPECT_EQ(Offsets<FormationOneToFour>(r.level), FromSteps(r.steps)) << r.level;
 }
 
 TEST(Formation, OneToNine) {
@@ -63,7 +65,8 @@ TEST(Formation, OneToNine) {
         {8, {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}},
         {9, {}},
     };
-    for (const Row& r : rows) EXPECT_EQ(Offsets<FormationOneToNine>(r.level), FromSteps(r.steps)) << r.level;
+    for (const Row& r : rows)
+        EXPECT_EQ(Offsets<FormationOneToNine>(r.level), FromSteps(r.steps)) << r.level;
 }
 
 TEST(Formation, ThreeToNine) {
@@ -75,7 +78,8 @@ TEST(Formation, ThreeToNine) {
         {3, {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}},
         {4, {}},
     };
-    for (const Row& r : rows) EXPECT_EQ(Offsets<FormationThreeToNine>(r.level), FromSteps(r.steps)) << r.level;
+    for (const Row& r : rows)
+        EXPECT_EQ(Offsets<FormationThreeToNine>(r.level), FromSteps(r.steps)) << r.level;
 }
 
 TEST(Formation, EachCallGivesANewList) {

@@ -25,7 +25,8 @@ protected:
     }
     static std::vector<glm::vec3> LocalPositions(Squad* squad) {
         std::vector<glm::vec3> positions;
-        for (UnitController* unit : squad->Units()) positions.push_back(unit->transform()->localPosition());
+        for (UnitController* unit : squad->Units())
+            positions.push_back(unit->transform()->localPosition());
         return positions;
     }
 };
@@ -42,12 +43,14 @@ TEST_F(SquadTest, UpgradesReplaceEveryUnitByANewOneAtFullHealth) {
             EXPECT_FLOAT_EQ(unit->Health(), 100);
             EXPECT_EQ(unit->transform()->parent(), squad->transform());
         }
-        for (UnitController* old : before) EXPECT_TRUE(old->gameObject()->IsMarkedForDestroy());
+        for (UnitController* old : before)
+            EXPECT_TRUE(old->gameObject()->IsMarkedForDestroy());
         world.StepFrames(1);
     }
     EXPECT_EQ(squad->Level(), 3);
     const float x = 0.6f;
-    EXPECT_EQ(LocalPositions(squad), (std::vector<glm::vec3>{{x, 0, x}, {-x, 0, x}, {x, 0, -x}, {-x, 0, -x}}));
+    EXPECT_EQ(LocalPositions(squad),
+              (std::vector<glm::vec3>{{x, 0, x}, {-x, 0, x}, {x, 0, -x}, {-x, 0, -x}}));
     EXPECT_EQ(References::AliveUnits().size(), 4u) << "the replaced units left the registry";
     EXPECT_EQ(References::AliveSquads().size(), 1u) << "the squad stays registered";
 }
@@ -64,7 +67,8 @@ TEST_F(SquadTest, OneToNineFromCornersToACrossKeepsNoUnit) {
     ASSERT_EQ(corners.size(), 4u);
     squad->Upgrade();
     ASSERT_EQ(squad->Units().size(), 5u);
-    for (UnitController* unit : squad->Units()) EXPECT_EQ(std::count(corners.begin(), corners.end(), unit), 0);
+    for (UnitController* unit : squad->Units())
+        EXPECT_EQ(std::count(corners.begin(), corners.end(), unit), 0);
 }
 
 TEST_F(SquadTest, TheSlotIsTakenAndStoredBeforeAnyUnitExists) {
@@ -87,8 +91,10 @@ TEST_F(SquadTest, TheSideChoosesTheUnitTemplate) {
     EXPECT_EQ(theirs->UnitPrefab()->GetName(), "GloomEnemy");
     EXPECT_EQ(cards().GetSquad(UnitType::Gloom)->UnitPrefab()->GetName(), "GloomEnemy")
         << "a template is never initialised, so it reads as the enemy's";
-    for (UnitController* unit : mine->Units()) EXPECT_TRUE(unit->PlayerSide());
-    for (UnitController* unit : theirs->Units()) EXPECT_FALSE(unit->PlayerSide());
+    for (UnitController* unit : mine->Units())
+        EXPECT_TRUE(unit->PlayerSide());
+    for (UnitController* unit : theirs->Units())
+        EXPECT_FALSE(unit->PlayerSide());
 }
 
 TEST_F(SquadTest, TheLastDeathTakesTheSquadAwayButNotFromTheStore) {
@@ -128,9 +134,11 @@ TEST_F(SquadTest, EndFightStopsEveryUnit) {
     Squad* squad = Spawn(UnitType::Infantry, 2);
     squad->Activate();
     squad->EndFight(false);
-    for (UnitController* unit : squad->Units()) EXPECT_EQ(unit->UnitState, UnitState::Idle);
+    for (UnitController* unit : squad->Units())
+        EXPECT_EQ(unit->UnitState, UnitState::Idle);
     squad->EndFight(true);
-    for (UnitController* unit : squad->Units()) EXPECT_EQ(unit->UnitState, UnitState::Celebrating);
+    for (UnitController* unit : squad->Units())
+        EXPECT_EQ(unit->UnitState, UnitState::Celebrating);
 }
 
 } // namespace

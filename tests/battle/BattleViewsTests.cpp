@@ -156,8 +156,9 @@ TEST(UnitSoundSynth, EverySoundLastsItsClipsLengthAndTheTwoClipsOfAKindDiffer) {
     EXPECT_NE(UnitSoundSynth::Make("Infantry_Sword_1", 0.4f), UnitSoundSynth::Make("Infantry_Sword_2", 0.4f));
 }
 
-TEST_F(BattleSoundsTest, TheAttackSoundsGetSamplesOfTheirOwnLength) {
-    EXPECT_TRUE(strike->hasSamples());
+// Nothing is synthesised at load: a clip keeps its content length, and the mixer reads its file.
+TEST_F(BattleSoundsTest, TheAttackSoundsKeepTheirContentLengthWithoutSamples) {
+    EXPECT_FALSE(strike->hasSamples());
     EXPECT_NEAR(strike->length(), 0.5f, 1e-4);
 }
 

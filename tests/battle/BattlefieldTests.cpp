@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "army/GameplaySimulation.h"
 #include "battle/BattlefieldView.h"
 #include "battle/GameFixture.h"
-#include "army/GameplaySimulation.h"
 #include "battle/ViewSwitcher.h"
 #include "persistence/Storage.h"
 #include "platform/camera/VirtualCamera.h"
@@ -46,12 +46,14 @@ protected:
     std::vector<std::string> PublisherLines() {
         std::vector<std::string> lines;
         std::ifstream in(PublisherSdk::EventsFile());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
     std::vector<HapticPreset> Haptics() {
         std::vector<HapticPreset> presets;
-        for (const HapticRecord& r : HapticsSystem::Get().headless()->records()) presets.push_back(r.preset);
+        for (const HapticRecord& r : HapticsSystem::Get().headless()->records())
+            presets.push_back(r.preset);
         return presets;
     }
     float Earned() { return battlefield().MoneyEarnedThisBattle->Value(); }
@@ -83,8 +85,9 @@ TEST_F(BattlefieldTest, NoPlayerUnitLosesAtOnceAndReloadsTheSameLevelAfterOneAnd
     EXPECT_FALSE(battlefield().BattleInProgress);
     EXPECT_EQ(Haptics(), (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::Failure}));
     EXPECT_EQ(PublisherLines(),
-              (std::vector<std::string>{R"({"event":"game_finished","level":"0","properties":{},"score":0,"success":false})",
-                                        R"({"event":"game_started","level":"0"})"}));
+              (std::vector<std::string>{
+                  R"({"event":"game_finished","level":"0","properties":{},"score":0,"success":false})",
+                  R"({"event":"game_started","level":"0"})"}));
     EXPECT_EQ(world.engine().FindObjectOfType<ViewSwitcher>()->DuringBattleCamera->priority, 100);
     events.clear();
     world.StepSeconds(1.45);
@@ -106,7 +109,8 @@ TEST_F(BattlefieldTest, EmptyEnemyBoardWinsAtOnceRaisesTheLevelAndShowsTheVictor
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find(R"("level":"1")"), std::string::npos) << "game-finished carries the raised level";
     EXPECT_NE(lines[0].find(R"("success":true)"), std::string::npos);
-    EXPECT_EQ(lines[1], R"({"event":"game_started","level":"1")" "}")
+    EXPECT_EQ(lines[1], R"({"event":"game_started","level":"1")"
+                        "}")
         << "read after the end: the start of a battle that ended at once is reported after its end";
     DialogMgr& dialogs = *DialogMgr::Instance();
     world.StepSeconds(1.15);
@@ -161,7 +165,8 @@ TEST_F(BattlefieldTest, AVictoryThatReachesAnEvenLevelQueuesTheChestBehindTheVic
         if (c.chest) {
             auto* chest = dynamic_cast<OpenChestDialog*>(dialogs.Queue().front());
             ASSERT_NE(chest, nullptr);
-            EXPECT_EQ(chest->GrantedSquad(), cards().GetSquad(UnitType::Archer)) << "the first chest is the archer";
+            EXPECT_EQ(chest->GrantedSquad(), cards().GetSquad(UnitType::Archer))
+                << "the first chest is the archer";
             EXPECT_EQ(cards().GetCount(UnitType::Archer), 1);
             int requested = 0;
             OpenChestDialog::OnDialogRequestedEvent.Add([&] { ++requested; });
@@ -185,7 +190,8 @@ TEST_F(BattlefieldTest, EveryUnitStillStandingCelebrates) {
     EXPECT_TRUE(battlefield().BattleInProgress) << "the dead count until they are destroyed";
     world.StepFrames(1);
     EXPECT_EQ(events.back(), "won");
-    for (const auto& unit : References::AliveUnits()) EXPECT_EQ(unit->UnitState, UnitState::Celebrating);
+    for (const auto& unit : References::AliveUnits())
+        EXPECT_EQ(unit->UnitState, UnitState::Celebrating);
     EXPECT_EQ(UnitsOf(true), 1);
 }
 
@@ -215,8 +221,10 @@ TEST_F(BattlefieldTest, LoadResetsEarningsFirstAndEmptiesTheEnemySlotsWithSaving
     });
     battlefield().BattlefieldLoadedEvent.Add([&] { order.push_back("loaded"); });
     world.StepFrames(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"earnings", "enemy slots", "units", "enemy slots", "units", "loaded"}))
-        << "earnings, emptied enemy slots, the player's board, the enemy army (its squad's slot reports too), "
+    EXPECT_EQ(order, (std::vector<std::string>{"earnings", "enemy slots", "units", "enemy slots", "units",
+                                               "loaded"}))
+        << "earnings, emptied enemy slots, the player's board, the enemy army (its squad's slot reports "
+           "too), "
            "then the event";
     EXPECT_FALSE(saves().KeyExists("Board 1 3 Type"));
     EXPECT_FALSE(saves().KeyExists("Board 1 3 Level"));
@@ -275,7 +283,8 @@ TEST_F(BattlefieldTest, StartActivatesSquadsAndHidesEverySlotMarking) {
     Slot* free = playerBoard().GetFreeSlot();
     ASSERT_TRUE(free->ViewActive());
     battlefield().StartBattle();
-    for (const auto& slot : References::ExistingSlots()) EXPECT_FALSE(slot->ViewActive());
+    for (const auto& slot : References::ExistingSlots())
+        EXPECT_FALSE(slot->ViewActive());
     battlefield().LoadNewBattle();
     EXPECT_TRUE(free->ViewActive());
     EXPECT_FALSE(enemyBoard().Slots().front()->ViewActive()) << "the enemy's markings never show";

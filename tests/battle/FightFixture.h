@@ -22,14 +22,18 @@ inline nlohmann::json Controller(const std::string& event) {
             {"states",
              {{{"name", "Idle"}, {"length", 1}, {"loop", true}},
               {{"name", "Run"}, {"length", 1}, {"loop", true}},
-              {{"name", "Attack"}, {"length", 1}, {"loop", true}, {"events", {{{"time", 0.5}, {"handler", event}}}}},
+              {{"name", "Attack"},
+               {"length", 1},
+               {"loop", true},
+               {"events", {{{"time", 0.5}, {"handler", event}}}}},
               {{"name", "Death"}, {"length", 1}},
               {{"name", "Victory"}, {"length", 1}, {"loop", true}}}}};
 }
 
 /// An arc that rises a little above the launch height and lands at 1.
 inline nlohmann::json Arc() {
-    return {{"keys", {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", -0.5}}, {{"time", 1}, {"value", 1}}}}};
+    return {{"keys",
+             {{{"time", 0}, {"value", 0}}, {{"time", 0.5}, {"value", -0.5}}, {{"time", 1}, {"value", 1}}}}};
 }
 
 /// The fixture's content with fighting units of eight kinds.
@@ -45,52 +49,70 @@ inline GameContentOptions FightOptions() {
     for (const char* name : {"GuardSlash", "ArrowHit", "BombExplosion", "FrostExplosion", "HealBurst"})
         files.emplace_back(std::string("templates/GamePoolPrefabs/") + name,
                            json{{"name", name},
-                                {"components", {{{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}},
-                                                {{"type", "ParticleSystem"}, {"playOnAwake", false}}}}});
+                                {"components",
+                                 {{{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}},
+                                  {{"type", "ParticleSystem"}, {"playOnAwake", false}}}}});
     json bolt = {{"type", "SphereCollider"}, {"isTrigger", true}, {"radius", 0.2}};
-    files.emplace_back("templates/projectiles/Arrow",
-                       json{{"name", "Arrow"},
-                            {"components", {{{"type", "Projectile"}, {"HitPS", "ArrowHit"}, {"YMovementCurve", Arc()}}, bolt}}});
-    files.emplace_back("templates/projectiles/FireBolt",
-                       json{{"name", "FireBolt"}, {"components", {{{"type", "FireProjectile"}, {"Duration", 7}}, bolt}}});
-    files.emplace_back("templates/projectiles/Bomb",
-                       json{{"name", "Bomb"},
-                            {"components", {{{"type", "BombProjectile"}, {"PSName", "BombExplosion"}, {"AoESize", 1},
-                                             {"YMovementCurve", Arc()}}}}});
-    files.emplace_back("templates/projectiles/Frost",
-                       json{{"name", "Frost"},
-                            {"components", {{{"type", "FrostMissile"}, {"FreezeTime", 9}, {"PSName", "FrostExplosion"},
-                                             {"AoESize", 1.5}}}}});
+    files.emplace_back(
+        "templates/projectiles/Arrow",
+        json{{"name", "Arrow"},
+             {"components",
+              {{{"type", "Projectile"}, {"HitPS", "ArrowHit"}, {"YMovementCurve", Arc()}}, bolt}}});
+    files.emplace_back(
+        "templates/projectiles/FireBolt",
+        json{{"name", "FireBolt"}, {"components", {{{"type", "FireProjectile"}, {"Duration", 7}}, bolt}}});
+    files.emplace_back("templates/projectiles/Bomb", json{{"name", "Bomb"},
+                                                          {"components",
+                                                           {{{"type", "BombProjectile"},
+                                                             {"PSName", "BombExplosion"},
+                                                             {"AoESize", 1},
+                                                             {"YMovementCurve", Arc()}}}}});
+    files.emplace_back("templates/projectiles/Frost", json{{"name", "Frost"},
+                                                           {"components",
+                                                            {{{"type", "FrostMissile"},
+                                                              {"FreezeTime", 9},
+                                                              {"PSName", "FrostExplosion"},
+                                                              {"AoESize", 1.5}}}}});
 
     auto unit = [&](UnitType kind, const std::string& event, json behaviour) {
         GameContentOptions::UnitExtras extras;
         extras.unitData = {{"AttackSounds", {"assets/Sounds/Units/Strike", "assets/Sounds/Units/Shout"}}};
-        extras.components = {
-            behaviour,
-            {{"type", "CapsuleCollider"}, {"isTrigger", true}, {"center", {0, 0.8, 0}}, {"radius", 0.4}, {"height", 1.6}},
-            {{"type", "NavMeshAgent"}, {"speed", 3}, {"radius", 0.3}, {"height", 1.6}},
-            {{"type", "Animator"}, {"controller", "assets/animators/" + event}}};
+        extras.components = {behaviour,
+                             {{"type", "CapsuleCollider"},
+                              {"isTrigger", true},
+                              {"center", {0, 0.8, 0}},
+                              {"radius", 0.4},
+                              {"height", 1.6}},
+                             {{"type", "NavMeshAgent"}, {"speed", 3}, {"radius", 0.3}, {"height", 1.6}},
+                             {{"type", "Animator"}, {"controller", "assets/animators/" + event}}};
         extras.controller = {{"MovementSpeed", "#Speed"}};
-        extras.children = {{{"name", "Damage"}, {"components", {{{"type", "StatVariable"}, {"StatType", "Damage"}, {"Values", {10, 12}}}}}},
-                           {{"name", "Speed"}, {"components", {{{"type", "StatVariable"}, {"StatType", "Speed"}, {"Values", {3.5}}}}}},
-                           {{"name", "SpawnPoint"}, {"position", {0, 1, 0}}},
-                           {{"name", "Bar"},
-                            {"position", {0, 2, 0}},
-                            {"components",
-                             {{{"type", "RectTransform"}, {"sizeDelta", {0.8, 0.1}}},
-                              {{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
-                              {{"type", "CanvasGroup"}},
-                              {{"type", "HealthBar"}, {"UnitController", "#"}, {"Foreground", "#Bar/Fill"}}}},
-                            {"children",
-                             {{{"name", "Fill"},
-                               {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"imageType", "Filled"}}}}}}}}};
+        extras.children = {
+            {{"name", "Damage"},
+             {"components", {{{"type", "StatVariable"}, {"StatType", "Damage"}, {"Values", {10, 12}}}}}},
+            {{"name", "Speed"},
+             {"components", {{{"type", "StatVariable"}, {"StatType", "Speed"}, {"Values", {3.5}}}}}},
+            {{"name", "SpawnPoint"}, {"position", {0, 1, 0}}},
+            {{"name", "Bar"},
+             {"position", {0, 2, 0}},
+             {"components",
+              {{{"type", "RectTransform"}, {"sizeDelta", {0.8, 0.1}}},
+               {{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
+               {{"type", "CanvasGroup"}},
+               {{"type", "HealthBar"}, {"UnitController", "#"}, {"Foreground", "#Bar/Fill"}}}},
+             {"children",
+              {{{"name", "Fill"},
+                {"components",
+                 {{{"type", "RectTransform"}}, {{"type", "Image"}, {"imageType", "Filled"}}}}}}}}};
         o.unitExtras[kind] = extras;
     };
     auto melee = [](const std::string& effect) {
         return json{{"type", "BasicMeleeUnit"}, {"Damage", "#Damage"}, {"Range", 4}, {"HitPSName", effect}};
     };
     auto shooter = [](const char* field, const char* projectile) {
-        return json{{"type", "BasicArcherUnit"}, {"Damage", "#Damage"}, {"Range", 36}, {"ProjectileSpawnPos", "#SpawnPoint"},
+        return json{{"type", "BasicArcherUnit"},
+                    {"Damage", "#Damage"},
+                    {"Range", 36},
+                    {"ProjectileSpawnPos", "#SpawnPoint"},
                     {field, std::string("templates/projectiles/") + projectile}};
     };
     unit(UnitType::Infantry, "AnimOnHit", melee(""));
@@ -127,15 +149,18 @@ protected:
     /// Copies of a pooled effect that are handed out now.
     static int InUse(const std::string& name) {
         int n = 0;
-        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name)) n += record.ready ? 0 : 1;
+        for (const PoolObject& record : *GamePool::Instance()->CopiesOf(name))
+            n += record.ready ? 0 : 1;
         return n;
     }
     /// Every unit of a squad of `kind` and `level` on the side's board, all standing at `position`.
-    std::vector<UnitController*> PlaceSquad(UnitType kind, bool player, int level, const glm::vec3& position) {
+    std::vector<UnitController*> PlaceSquad(UnitType kind, bool player, int level,
+                                            const glm::vec3& position) {
         Squad* squad = board(player).SpawnSquad(kind, level, nullptr, false);
         if (!squad) return {};
         std::vector<UnitController*> units = squad->Units();
-        for (UnitController* unit : units) unit->transform()->SetPosition(position);
+        for (UnitController* unit : units)
+            unit->transform()->SetPosition(position);
         return units;
     }
 };

@@ -128,13 +128,14 @@ TEST_F(MeleeTest, TheAreaStrikeHurtsEnemiesJustAheadOnly) {
         bool player;
         bool hurt;
     } cases[] = {
-        {{0, 0, 1}, false, true},      {{0.8f, 0, 1.3f}, false, true}, {{0, 0, 1.9f}, false, true},
-        {{0, 0, 2.3f}, false, false},  {{-1.4f, 0, 1}, false, false},  {{0, 0, -1}, false, false},
+        {{0, 0, 1}, false, true},     {{0.8f, 0, 1.3f}, false, true}, {{0, 0, 1.9f}, false, true},
+        {{0, 0, 2.3f}, false, false}, {{-1.4f, 0, 1}, false, false},  {{0, 0, -1}, false, false},
         {{0, 0, 1}, true, false},
     };
     UnitController* guard = Place(UnitType::Guard, true, {0, 0, 0});
     std::vector<UnitController*> units;
-    for (const Case& c : cases) units.push_back(Place(UnitType::Gloom, c.player, c.position));
+    for (const Case& c : cases)
+        units.push_back(Place(UnitType::Gloom, c.player, c.position));
     world.StepFrames(1);
     BasicMeleeUnit* strike = Melee(guard);
     strike->AnimOnGuardHit();
@@ -157,10 +158,12 @@ TEST_F(MeleeTest, TheAreaStrikeCountsTenCollidersAndSoundsEvenWhenItHitsNobody) 
     EXPECT_EQ(shown, 1);
 
     std::vector<UnitController*> crowd = PlaceSquad(UnitType::Gloom, false, 8, {0, 0, 1});
-    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 0, 1})) crowd.push_back(u);
+    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 0, 1}))
+        crowd.push_back(u);
     guard->GetComponent<BasicMeleeUnit>()->AnimOnGuardHit();
     int hurt = 0;
-    for (UnitController* u : crowd) hurt += u->Health() < 100 ? 1 : 0;
+    for (UnitController* u : crowd)
+        hurt += u->Health() < 100 ? 1 : 0;
     EXPECT_EQ(hurt, 10);
 }
 

@@ -18,7 +18,8 @@ using test::FightTest;
 class ProjectileTest : public FightTest {
 protected:
     /// A projectile of template `path` launched from `from` at `to`, as a shot makes it.
-    template <class T> T* Launch(const std::string& path, const glm::vec3& from, const glm::vec3& to, float damage) {
+    template <class T>
+    T* Launch(const std::string& path, const glm::vec3& from, const glm::vec3& to, float damage) {
         T* copy = Instantiate(Resources::Load<T>(path), from, glm::quat(1, 0, 0, 0));
         copy->SetTargetPos(to);
         copy->Damage = damage;
@@ -27,7 +28,8 @@ protected:
     /// Runs frames until `projectile` has gone (at most two seconds).
     template <class T> void Land(T* projectile) {
         Ref<T> flying = projectile;
-        for (int i = 0; flying && i < 120; ++i) world.StepFrames(1);
+        for (int i = 0; flying && i < 120; ++i)
+            world.StepFrames(1);
         EXPECT_FALSE(flying) << "still flying";
     }
 };
@@ -78,15 +80,17 @@ TEST_F(ProjectileTest, ABombHurtsTheEnemiesAroundThePointAndSparesAlliesAndTheSh
         glm::vec3 position;
         bool player;
         bool hurt;
-    } cases[] = {{{0, 0, 5}, false, true},   {{0.9f, 0, 5}, false, true}, {{0, 0, 6.3f}, false, true},
+    } cases[] = {{{0, 0, 5}, false, true},     {{0.9f, 0, 5}, false, true},  {{0, 0, 6.3f}, false, true},
                  {{1.8f, 0, 5}, false, false}, {{0, 0, 3.3f}, false, false}, {{0, 0, 5}, true, false}};
     UnitController* shooter = Place(UnitType::Bomber, true, {0, 0, 5});
     std::vector<UnitController*> units;
-    for (const Case& c : cases) units.push_back(Place(UnitType::Gloom, c.player, c.position));
+    for (const Case& c : cases)
+        units.push_back(Place(UnitType::Gloom, c.player, c.position));
     BombProjectile* bomb = Launch<BombProjectile>("templates/projectiles/Bomb", {0, 1, 0}, {0, 0, 5}, 20);
     bomb->SetController(shooter);
     Land(bomb);
-    for (size_t i = 0; i < units.size(); ++i) EXPECT_FLOAT_EQ(units[i]->Health(), cases[i].hurt ? 80 : 100) << i;
+    for (size_t i = 0; i < units.size(); ++i)
+        EXPECT_FLOAT_EQ(units[i]->Health(), cases[i].hurt ? 80 : 100) << i;
     EXPECT_FLOAT_EQ(shooter->Health(), 100);
     EXPECT_EQ(InUse("BombExplosion"), 1);
     EXPECT_EQ(BattleAudioSystem::Instance()->PlayingClips().size(), 1u);
@@ -96,15 +100,19 @@ TEST_F(ProjectileTest, ABombExplodesAtThePointsOwnHeightAndCountsThirtyColliders
     UnitController* shooter = Place(UnitType::Bomber, true, {0, 0, 0});
     UnitController* below = Place(UnitType::Gloom, false, {0, 0, 5});
     std::vector<UnitController*> crowd = PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5});
-    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5})) crowd.push_back(u);
-    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5})) crowd.push_back(u);
-    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5})) crowd.push_back(u);
+    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5}))
+        crowd.push_back(u);
+    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5}))
+        crowd.push_back(u);
+    for (UnitController* u : PlaceSquad(UnitType::Gloom, false, 8, {0, 3, 5}))
+        crowd.push_back(u);
     ASSERT_EQ(crowd.size(), 36u);
     BombProjectile* bomb = Launch<BombProjectile>("templates/projectiles/Bomb", {0, 1, 0}, {0, 3, 5}, 20);
     bomb->SetController(shooter);
     Land(bomb);
     int hurt = 0;
-    for (UnitController* u : crowd) hurt += u->Health() < 100 ? 1 : 0;
+    for (UnitController* u : crowd)
+        hurt += u->Health() < 100 ? 1 : 0;
     EXPECT_EQ(hurt, 30);
     EXPECT_FLOAT_EQ(below->Health(), 100) << "the flight ended at height 0, the blast is 3 m up";
 }

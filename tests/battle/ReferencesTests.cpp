@@ -17,7 +17,8 @@ protected:
         ASSERT_TRUE(world.LoadScene("Battle"));
         battlefield().SetEnabled(false);
         // Unturned enemy slots keep every placement below exact, so equal distances really are equal.
-        for (Slot* slot : enemyBoard().Slots()) slot->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
+        for (Slot* slot : enemyBoard().Slots())
+            slot->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
     // A level-0 squad of one unit on the next free slot of a board, its unit moved to `at`.
     UnitController* Place(bool player, glm::vec3 at, UnitType kind = UnitType::Gloom) {

@@ -20,7 +20,8 @@ TEST(StatVariable, LevelsAreClampedIntoTheTable) {
         int level;
         float value;
     } cases[] = {{-1, 10}, {0, 10}, {1, 20}, {2, 30}, {7, 30}};
-    for (const Case& c : cases) EXPECT_EQ(stat.GetValue(c.level), c.value) << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(stat.GetValue(c.level), c.value) << c.level;
 }
 
 class UnitControllerTest : public GameTest {
@@ -206,7 +207,8 @@ TEST_F(UnitEffectsTest, ANeverActivatedUnitCanBeKilledByALateProjectile) {
 }
 
 TEST_F(UnitEffectsTest, AnEnemyFightsAtLevelZeroWhateverThePlayersCards) {
-    for (int i = 0; i < 4; ++i) cards().DebugUnlockSquad(cards().GetSquad(UnitType::Gloom));
+    for (int i = 0; i < 4; ++i)
+        cards().DebugUnlockSquad(cards().GetSquad(UnitType::Gloom));
     ASSERT_GE(cards().GetLevel(UnitType::Gloom), 1);
     EXPECT_EQ(Place(UnitType::Gloom, false, {0, 0, 2})->Level(), 0);
     UnitController* player = Place(UnitType::Gloom, true, {0, 0, -2});

@@ -104,7 +104,8 @@ TEST_F(PropertyTest, DateTimePackedFormAndItsFailures) {
     DateTime back = p.Value();
     EXPECT_EQ(back.kind, DateTimeKind::Local);
     EXPECT_EQ(back.ToUniversalTime().ticks, utc.ticks) << "a local value keeps its instant";
-    PlayerPrefs::SetString("when", std::to_string(static_cast<int64_t>(uint64_t{3} << 62))); // unknown kind bits
+    PlayerPrefs::SetString("when",
+                           std::to_string(static_cast<int64_t>(uint64_t{3} << 62))); // unknown kind bits
     EXPECT_EQ(p.Value(), DateTime{});
 }
 
@@ -134,7 +135,8 @@ TEST_F(PropertyTest, CatalogueDefaultsOnAFreshInstallation) {
     EXPECT_EQ(Storage::Money.Value(), 0);
     EXPECT_EQ(Storage::Keys(), 0);
     EXPECT_EQ(Storage::CurrencyMain(), 0);
-    for (const char* key : {"sound_enabled", "vibration_enabled", "BattlefieldLevel", "Money", "keys", "currency_main"})
+    for (const char* key :
+         {"sound_enabled", "vibration_enabled", "BattlefieldLevel", "Money", "keys", "currency_main"})
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
 }
 

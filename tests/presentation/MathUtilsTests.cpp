@@ -13,13 +13,28 @@ namespace {
 
 TEST(MathUtilsTest, FormatNumberThresholdsAndExamples) {
     const std::pair<int64_t, const char*> cases[] = {
-        {9999, "9,999"},     {10000, "10K"},       {99999, "99K"},         {100000, "100K"},
-        {9999999, "9,999K"}, {10000000, "10M"},    {99999999, "99M"},      {100000000, "100M"},
-        {12345, "12K"},      {123456, "123K"},     {12345678, "12M"},      {123456789, "123M"},
-        {2147483647, "2,147M"}, {-1234567, "-1,234,567"}, {0, "0"},      {-50000, "-50,000"},
-        {999, "999"},        {1000, "1,000"},      {9223372036854775807LL, "9,223,372,036,854M"},
+        {9999, "9,999"},
+        {10000, "10K"},
+        {99999, "99K"},
+        {100000, "100K"},
+        {9999999, "9,999K"},
+        {10000000, "10M"},
+        {99999999, "99M"},
+        {100000000, "100M"},
+        {12345, "12K"},
+        {123456, "123K"},
+        {12345678, "12M"},
+        {123456789, "123M"},
+        {2147483647, "2,147M"},
+        {-1234567, "-1,234,567"},
+        {0, "0"},
+        {-50000, "-50,000"},
+        {999, "999"},
+        {1000, "1,000"},
+        {9223372036854775807LL, "9,223,372,036,854M"},
     };
-    for (const auto& [num, text] : cases) EXPECT_EQ(MathUtils::FormatNumber(num), text) << num;
+    for (const auto& [num, text] : cases)
+        EXPECT_EQ(MathUtils::FormatNumber(num), text) << num;
     EXPECT_EQ(MathUtils::FormatNumber(int32_t{2147483647}), "2,147M");
     EXPECT_EQ(MathUtils::GroupThousands(INT64_MIN), "-9,223,372,036,854,775,808");
 }
@@ -70,12 +85,14 @@ TEST(MathUtilsTest, MoneyCounterShowsZeroFirstAndTheEndValueLast) {
     test::TestWorld world;
     auto* host = GameObject::Create("label")->AddComponent<CounterHost>();
     std::vector<std::string> shown;
-    host->StartCoroutine(MathUtils::MoneyCounter(0, 1000000, [&](const std::string& t) { shown.push_back(t); }, 1.0f, ""));
+    host->StartCoroutine(MathUtils::MoneyCounter(
+        0, 1000000, [&](const std::string& t) { shown.push_back(t); }, 1.0f, ""));
     EXPECT_EQ(shown.front(), "0");
     world.StepSeconds(1.1);
     EXPECT_EQ(shown.back(), "1,000K");
     shown.clear();
-    host->StartCoroutine(MathUtils::MoneyCounter(5, 10, [&](const std::string& t) { shown.push_back(t); }, 0, "$"));
+    host->StartCoroutine(MathUtils::MoneyCounter(
+        5, 10, [&](const std::string& t) { shown.push_back(t); }, 0, "$"));
     EXPECT_EQ(shown, std::vector<std::string>{"$10"});
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "battle/GameFixture.h"
 #include "persistence/Storage.h"
 
@@ -24,7 +26,8 @@ protected:
 TEST_F(CardsMgrTest, CardLevelsByCount) {
     struct Case {
         int count, level;
-    } cases[] = {{0, -1}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {16, 3}, {17, 5}, {18, 5}, {400, 5}};
+    } cases[] = {{0, -1}, {1, 0}, {2, 0},  {3, 1},  {4, 1},  {5, 2},
+                 {8, 2},  {9, 3}, {16, 3}, {17, 5}, {18, 5}, {400, 5}};
     for (const Case& c : cases) {
         SetCount(UnitType::Archer, c.count);
         EXPECT_EQ(cards().GetLevel(UnitType::Archer), c.level) << c.count << " cards";
@@ -34,8 +37,12 @@ TEST_F(CardsMgrTest, CardLevelsByCount) {
 TEST_F(CardsMgrTest, DuplicatesRequiredByCount) {
     struct Case {
         int count, required;
-    } cases[] = {{0, 1}, {1, 0}, {2, 1},  {3, 0},  {4, 1},  {5, 0},  {6, 3},  {8, 1},
-                 {9, 0}, {10, 7}, {16, 1}, {17, 0}, {18, -1}, {30, -1}};
+    } cases[] = {
+        {0, 1},   {1, 0},   {2, 1},
+        {3, 0},   {4, 1},   {5, 0},
+        {6, 3},   {8, 1},   {9, 0},
+        {10, 7},  {16, 1},  {17, 0},
+        {18, -1}, {30, -1}, {INT32_MIN, INT32_MAX}}; // a damaged stored count: the gap is capped, not wrapped
     for (const Case& c : cases) {
         SetCount(UnitType::Bomber, c.count);
         EXPECT_EQ(cards().GetDuplicatesRequired(UnitType::Bomber), c.required) << c.count << " cards";
@@ -47,8 +54,10 @@ TEST_F(CardsMgrTest, AFirstStartHoldsOnlyTheStartingCard) {
     EXPECT_EQ(cards().UnlockedSquads[0].Get(), cards().SquadPrefabs[0].Get());
     EXPECT_EQ(cards().GetCount(UnitType::Infantry), 1);
     EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 0);
-    for (int k = 1; k <= 14; ++k) EXPECT_EQ(cards().GetLevel(static_cast<UnitType>(k)), -1) << k;
-    EXPECT_FALSE(saves().KeyExists("CardsMgr_CardsCount 0")) << "the starting card is saved with the next grant";
+    for (int k = 1; k <= 14; ++k)
+        EXPECT_EQ(cards().GetLevel(static_cast<UnitType>(k)), -1) << k;
+    EXPECT_FALSE(saves().KeyExists("CardsMgr_CardsCount 0"))
+        << "the starting card is saved with the next grant";
 }
 
 TEST_F(CardsMgrTest, RestartsNeverAddAnotherStartingCard) {
@@ -79,7 +88,8 @@ TEST_F(CardsMgrTest, CountsAreStoredByTemplateIndex) {
 
 TEST_F(CardsMgrTest, TheFirstChestIsTheArcherAndFixedLevelsGiveFixedKinds) {
     Storage::BattlefieldLevel.SetValue(4);
-    EXPECT_EQ(cards().UnlockRandomSquad(), Of(UnitType::Archer)) << "even on a fixed level, while it is locked";
+    EXPECT_EQ(cards().UnlockRandomSquad(), Of(UnitType::Archer))
+        << "even on a fixed level, while it is locked";
     struct Case {
         int level;
         UnitType kind;
@@ -100,7 +110,8 @@ TEST_F(CardsMgrTest, OtherLevelsDrawFromTheChestKinds) {
     cards().DebugUnlockSquad(Of(UnitType::Archer));
     Storage::BattlefieldLevel.SetValue(8);
     std::map<Squad*, int> drawn;
-    for (int i = 0; i < 140; ++i) ++drawn[cards().UnlockRandomSquad()];
+    for (int i = 0; i < 140; ++i)
+        ++drawn[cards().UnlockRandomSquad()];
     EXPECT_EQ(drawn.size(), 7u) << "every player kind, and nothing else";
     for (auto [squad, n] : drawn) {
         EXPECT_LE(static_cast<int>(squad->UnitPrefab()->UnitType), 6);
@@ -120,13 +131,21 @@ TEST_F(CardsMgrTest, EveryGrantIsAnnounced) {
 }
 
 TEST_F(CardsMgrTest, CardsPastTheSeventeenthKeepLevelFive) {
-    for (int i = 0; i < 16; ++i) cards().DebugUnlockSquad(Of(UnitType::Infantry));
+    for (int i = 0; i < 16; ++i)
+        cards().DebugUnlockSquad(Of(UnitType::Infantry));
     EXPECT_EQ(cards().GetCount(UnitType::Infantry), 17);
     EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 5);
     EXPECT_EQ(cards().GetDuplicatesRequired(UnitType::Infantry), 0);
     cards().DebugUnlockSquad(Of(UnitType::Infantry));
     EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 5);
     EXPECT_EQ(cards().GetDuplicatesRequired(UnitType::Infantry), -1);
+}
+
+TEST_F(CardsMgrTest, AGrantAtTheTopOfTheCountRangeDoesNotWrap) {
+    SetCount(UnitType::Infantry, INT32_MAX);
+    cards().DebugUnlockSquad(Of(UnitType::Infantry));
+    EXPECT_EQ(cards().GetCount(UnitType::Infantry), INT32_MAX);
+    EXPECT_EQ(cards().GetLevel(UnitType::Infantry), 5);
 }
 
 TEST_F(CardsMgrTest, PlayerUnitsFightAtTheirCardLevelAndEnemiesAtZero) {

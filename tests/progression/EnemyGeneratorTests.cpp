@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "battle/GameFixture.h"
 #include "persistence/Storage.h"
 #include "platform/core/Random.h"
@@ -12,13 +14,15 @@ using test::GameTest;
 
 // The enemy powers the shipped content gives: what the balance was made with.
 std::map<UnitType, int> ShippedPowers() {
-    return {{UnitType::Gloom, 1},     {UnitType::Ghost, 1},     {UnitType::VampireBat, 2},   {UnitType::Phantom, 2},
-            {UnitType::DogBowwow, 3}, {UnitType::Toadstool, 3}, {UnitType::SkeletonMage, 4}, {UnitType::EarthGolem, 2}};
+    return {{UnitType::Gloom, 1},        {UnitType::Ghost, 1},     {UnitType::VampireBat, 2},
+            {UnitType::Phantom, 2},      {UnitType::DogBowwow, 3}, {UnitType::Toadstool, 3},
+            {UnitType::SkeletonMage, 4}, {UnitType::EarthGolem, 2}};
 }
 
 std::map<UnitType, int> AllPowers(int power) {
     std::map<UnitType, int> powers;
-    for (int k = 0; k <= 14; ++k) powers[static_cast<UnitType>(k)] = power;
+    for (int k = 0; k <= 14; ++k)
+        powers[static_cast<UnitType>(k)] = power;
     return powers;
 }
 
@@ -136,10 +140,23 @@ TEST_F(EnemyGeneratorTest, AFullBoardDropsTheRestOfTheBudget) {
     EXPECT_FALSE(world.Logged("error"));
 }
 
+TEST_F(EnemyGeneratorTest, TheMostNegativePowerFillsTheBoardWithoutWrappingTheBudget) {
+    // A negative power grows the budget instead of spending it: the board fills and the draw stops.
+    Open(With(AllPowers(INT32_MIN), 3));
+    Army(1);
+    EXPECT_EQ(enemyBoard().GetFreeSlot(), nullptr);
+}
+
+TEST_F(EnemyGeneratorTest, TheLargestPowerIsNeverAffordableBeyondTheAlwaysPresentGloom) {
+    Open(With(AllPowers(INT32_MAX)));
+    EXPECT_EQ(Army(1), "0:Gloom 0");
+}
+
 TEST_F(EnemyGeneratorTest, FromLevelTwoHundredTenEveryDrawIsEight) {
     Open(With(AllPowers(1)));
     Army(210);
-    for (Slot* slot : enemyBoard().Slots()) EXPECT_EQ(slot->AssignedSquad()->Level(), 8);
+    for (Slot* slot : enemyBoard().Slots())
+        EXPECT_EQ(slot->AssignedSquad()->Level(), 8);
 }
 
 TEST_F(EnemyGeneratorTest, TheArmyUsesItsOwnGeneratorAndIsNeverStored) {
@@ -149,7 +166,8 @@ TEST_F(EnemyGeneratorTest, TheArmyUsesItsOwnGeneratorAndIsNeverStored) {
     Random::InitState(99);
     Army(30);
     EXPECT_EQ(Random::value(), expected) << "the shared random source is untouched";
-    for (int slot = 0; slot < 12; ++slot) EXPECT_FALSE(saves().KeyExists("Board 1 " + std::to_string(slot) + " Type"));
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_FALSE(saves().KeyExists("Board 1 " + std::to_string(slot) + " Type"));
 }
 
 TEST_F(EnemyGeneratorTest, ThePreviewLeavesTheStoredLevelAlone) {

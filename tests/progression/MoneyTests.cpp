@@ -62,7 +62,8 @@ TEST_F(MoneyTest, SumsPastTheIntegerRangeWrapAround) {
     Money::AddMoney(-1);
     EXPECT_EQ(Storage::Money.Value(), std::numeric_limits<int32_t>::max());
     Storage::Money.SetValue(0);
-    EXPECT_TRUE(Money::TrySubtractingMoney(std::numeric_limits<int32_t>::min())) << "a negative price pays out";
+    EXPECT_TRUE(Money::TrySubtractingMoney(std::numeric_limits<int32_t>::min()))
+        << "a negative price pays out";
     EXPECT_EQ(Storage::Money.Value(), std::numeric_limits<int32_t>::min()) << "wrapped, not undefined";
 }
 
@@ -83,9 +84,17 @@ TEST_F(MoneyTest, GeneralFloatText) {
     struct Case {
         float value;
         const char* text;
-    } cases[] = {{0, "0"}, {12, "12"}, {-3, "-3"}, {1.5f, "1.5"}, {0.1f, "0.1"}, {1234567, "1234567"},
-                 {2.5e9f, "2500000000"}, {1e15f, "1E+15"}, {1e-6f, "1E-06"}};
-    for (const Case& c : cases) EXPECT_EQ(FloatFormat::General(c.value), c.text) << c.value;
+    } cases[] = {{0, "0"},
+                 {12, "12"},
+                 {-3, "-3"},
+                 {1.5f, "1.5"},
+                 {0.1f, "0.1"},
+                 {1234567, "1234567"},
+                 {2.5e9f, "2500000000"},
+                 {1e15f, "1E+15"},
+                 {1e-6f, "1E-06"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FloatFormat::General(c.value), c.text) << c.value;
 }
 
 TEST_F(MoneyTest, LabelsShowPlainDigits) {

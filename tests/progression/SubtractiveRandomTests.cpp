@@ -13,7 +13,8 @@ TEST(SubtractiveRandomTest, KnownFirstValues) {
 
 TEST(SubtractiveRandomTest, SameSeedSameDrawsAndSingleValueRangesStillConsume) {
     SubtractiveRandom a(25), b(25);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.Range(0, 9), b.Range(0, 9));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(a.Range(0, 9), b.Range(0, 9));
     SubtractiveRandom c(7), d(7);
     EXPECT_EQ(c.Range(3, 4), 3);
     d.NextValue();

@@ -39,24 +39,33 @@ TEST(AudioManagerRules, FrameAndClipFlagsDecideWhatPlays) {
         std::vector<Request> requests;
         std::vector<std::string> heard;
     } cases[] = {
-        {"two FRAME requests in one frame play once", {{40, F::MergeSound, Mode::FRAME}, {40, F::MergeSound, Mode::FRAME}},
+        {"two FRAME requests in one frame play once",
+         {{40, F::MergeSound, Mode::FRAME}, {40, F::MergeSound, Mode::FRAME}},
          {"40:MergeSound"}},
         {"the same FRAME request in the next frame plays again",
-         {{40, F::MergeSound, Mode::FRAME}, {41, F::MergeSound, Mode::FRAME}}, {"40:MergeSound", "41:MergeSound"}},
+         {{40, F::MergeSound, Mode::FRAME}, {41, F::MergeSound, Mode::FRAME}},
+         {"40:MergeSound", "41:MergeSound"}},
         {"different effects in one frame all play, in the order asked",
-         {{40, F::PurchaseFail, Mode::FRAME}, {40, F::PurchaseSuccess, Mode::FRAME}, {40, F::MergeSound, Mode::FRAME}},
+         {{40, F::PurchaseFail, Mode::FRAME},
+          {40, F::PurchaseSuccess, Mode::FRAME},
+          {40, F::MergeSound, Mode::FRAME}},
          {"40:PurchaseFail", "40:PurchaseSuccess", "40:MergeSound"}},
         {"a SINGLE start marks the frame too",
-         {{40, F::PurchaseSuccess, Mode::SINGLE}, {40, F::PurchaseSuccess, Mode::FRAME}}, {"40:PurchaseSuccess"}},
+         {{40, F::PurchaseSuccess, Mode::SINGLE}, {40, F::PurchaseSuccess, Mode::FRAME}},
+         {"40:PurchaseSuccess"}},
         {"a FRAME start marks the time too",
-         {{40, F::PurchaseSuccess, Mode::FRAME}, {41, F::PurchaseSuccess, Mode::SINGLE}}, {"40:PurchaseSuccess"}},
+         {{40, F::PurchaseSuccess, Mode::FRAME}, {41, F::PurchaseSuccess, Mode::SINGLE}},
+         {"40:PurchaseSuccess"}},
         {"SINGLE again before the clip has played through is dropped",
-         {{40, F::PurchaseSuccess, Mode::SINGLE}, {69, F::PurchaseSuccess, Mode::SINGLE}}, {"40:PurchaseSuccess"}},
+         {{40, F::PurchaseSuccess, Mode::SINGLE}, {69, F::PurchaseSuccess, Mode::SINGLE}},
+         {"40:PurchaseSuccess"}},
         {"SINGLE again after the clip has played through plays",
          {{40, F::PurchaseSuccess, Mode::SINGLE}, {71, F::PurchaseSuccess, Mode::SINGLE}},
          {"40:PurchaseSuccess", "71:PurchaseSuccess"}},
         {"each effect has its own flags",
-         {{40, F::PurchaseSuccess, Mode::SINGLE}, {40, F::PurchaseFail, Mode::SINGLE}, {41, F::MergeSound, Mode::SINGLE}},
+         {{40, F::PurchaseSuccess, Mode::SINGLE},
+          {40, F::PurchaseFail, Mode::SINGLE},
+          {41, F::MergeSound, Mode::SINGLE}},
          {"40:PurchaseSuccess", "40:PurchaseFail", "41:MergeSound"}},
     };
     for (const Case& c : cases) {
@@ -95,7 +104,7 @@ TEST(AudioManagerRules, RequestsTooCloseToTheStartAreRefused) {
         Mode mode;
         bool plays;
     } cases[] = {
-        {0, Mode::FRAME, false}, {0, Mode::SINGLE, false}, {1, Mode::FRAME, true},
+        {0, Mode::FRAME, false},  {0, Mode::SINGLE, false},  {1, Mode::FRAME, true},
         {1, Mode::SINGLE, false}, {29, Mode::SINGLE, false}, {31, Mode::SINGLE, true},
     };
     for (const Case& c : cases) {
@@ -109,7 +118,8 @@ TEST(AudioManagerRules, RequestsTooCloseToTheStartAreRefused) {
         EXPECT_EQ(audio->queuedRequests().size(), c.plays ? 1u : 0u);
         shell.world.StepFrames(2);
         EXPECT_EQ(shell.sound().Count(Kind::PlayOneShot), c.plays ? 1u : 0u)
-            << "after " << c.framesFirst << " frames, " << DescribeEnum(c.mode).NameOf(static_cast<int>(c.mode));
+            << "after " << c.framesFirst << " frames, "
+            << DescribeEnum(c.mode).NameOf(static_cast<int>(c.mode));
     }
 }
 
@@ -214,7 +224,8 @@ TEST_F(AudioManagerTest, VolumeScalesTheSourceAndPitchIsTheSources) {
     EXPECT_FLOAT_EQ(shots[0].pitch, 1.25f);
     EXPECT_FLOAT_EQ(shots[1].gain, 0.8f);
     EXPECT_FLOAT_EQ(audio->fxAudioSource->pitch(), 0.75f);
-    EXPECT_GE(shell.sound().Count(Kind::SetPitch, "VictoryCheering"), 1u) << "the cheer follows the new pitch";
+    EXPECT_GE(shell.sound().Count(Kind::SetPitch, "VictoryCheering"), 1u)
+        << "the cheer follows the new pitch";
 }
 
 // The flush runs after every other LateUpdate, so a request made there still sounds in its frame; one

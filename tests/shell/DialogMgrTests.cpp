@@ -94,6 +94,9 @@ const char* kNotice = R"({"name": "Notice", "components": [
     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
      "sizeDelta": [60, 60], "anchoredPosition": [-20, -20]}, {"type": "Image"}]}]})";
 
+// The constants' dialog list, with the one template.
+const char* kConst = R"({"type": "Const", "dialogs": {"dialogs": ["templates/dialogs/Notice"]}})";
+
 class DialogMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,7 +107,10 @@ protected:
         RegisterShellTypes();
         RegisterDialogTypes();
         TypeRegistry::RegisterComponent<NoticeDialog>();
-        ASSERT_EQ(world.LoadContent({{"templates/dialogs/Notice", kNotice}, {"scenes/Dialogs", kScene}}), "");
+        ASSERT_EQ(world.LoadContent({{"templates/dialogs/Notice", kNotice},
+                                     {"assets/Const", kConst},
+                                     {"scenes/Dialogs", kScene}}),
+                  "");
         ASSERT_TRUE(world.LoadScene("Dialogs"));
         mgr = DialogMgr::Instance();
         ASSERT_NE(mgr, nullptr);

@@ -9,7 +9,8 @@ namespace {
 
 using test::ShellWorld;
 
-const char* kSettingsScene = R"({"objects": [{"name": "Settings", "components": [{"type": "GameSettings"}]}]})";
+const char* kSettingsScene =
+    R"({"objects": [{"name": "Settings", "components": [{"type": "GameSettings"}]}]})";
 
 TEST(GameSettings, FreshInstallationHasBothSwitchesOnAndWritesNothing) {
     ShellWorld shell;

@@ -28,16 +28,24 @@ protected:
         TypeRegistry::RegisterComponent<GenericPoolable>();
         TypeRegistry::RegisterComponent<FollowingPoolable>();
         TypeRegistry::RegisterComponent<CountingPoolable>();
-        ASSERT_EQ(world.LoadContent({
-                      {"templates/GamePoolPrefabs/Counted", R"({"components": [{"type": "CountingPoolable", "poolCount": 2}]})"},
-                      {"templates/GamePoolPrefabs/Death", R"({"components": [{"type": "GenericPoolable", "poolCount": 1}]})"},
-                      {"templates/GamePoolPrefabs/Flame", R"({"components": [{"type": "FollowingPoolable", "poolCount": 1}]})"},
-                      {"templates/GamePoolPrefabs/Parked", R"({"components": [{"type": "CountingPoolable", "poolCount": 1, "poolDeactivation": false}]})"},
-                      {"templates/GamePoolPrefabs/Unused", R"({"components": [{"type": "CountingPoolable", "poolCount": 0}]})"},
-                      {"templates/MenuPoolPrefabs/Menu", R"({"components": [{"type": "CountingPoolable", "poolCount": 1}]})"},
-                      {"scenes/Main", R"({"objects": [{"name": "Pools", "components": [{"type": "GamePool"}, {"type": "MenuPool"}]}]})"},
-                  }),
-                  "");
+        ASSERT_EQ(
+            world.LoadContent({
+                {"templates/GamePoolPrefabs/Counted",
+                 R"({"components": [{"type": "CountingPoolable", "poolCount": 2}]})"},
+                {"templates/GamePoolPrefabs/Death",
+                 R"({"components": [{"type": "GenericPoolable", "poolCount": 1}]})"},
+                {"templates/GamePoolPrefabs/Flame",
+                 R"({"components": [{"type": "FollowingPoolable", "poolCount": 1}]})"},
+                {"templates/GamePoolPrefabs/Parked",
+                 R"({"components": [{"type": "CountingPoolable", "poolCount": 1, "poolDeactivation": false}]})"},
+                {"templates/GamePoolPrefabs/Unused",
+                 R"({"components": [{"type": "CountingPoolable", "poolCount": 0}]})"},
+                {"templates/MenuPoolPrefabs/Menu",
+                 R"({"components": [{"type": "CountingPoolable", "poolCount": 1}]})"},
+                {"scenes/Main",
+                 R"({"objects": [{"name": "Pools", "components": [{"type": "GamePool"}, {"type": "MenuPool"}]}]})"},
+            }),
+            "");
         ASSERT_TRUE(world.LoadScene("Main"));
         pool = GamePool::Instance();
         ASSERT_NE(pool, nullptr);
@@ -55,7 +63,8 @@ TEST_F(PoolTest, GrowsByOneWhenEveryCopyIsOutAndHandsOutTheFirstIdleOne) {
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(pool->CopiesOf("Counted")->size(), 3u);
     EXPECT_EQ(c->GetName(), "Counted") << "copies carry their template's name";
-    for (GameObject* g : {a, b, c}) pool->Despawn(g);
+    for (GameObject* g : {a, b, c})
+        pool->Despawn(g);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_EQ(pool->Spawn("Counted"), a);
 }

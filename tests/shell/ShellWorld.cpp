@@ -42,6 +42,7 @@ void ShellWorld::LoadFxClips() {
     ASSERT_NE(root, nullptr) << "OSTREL_CONTENT_DIR is not set";
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& entry : fs::directory_iterator(fs::path(root) / "assets/Sounds/FX")) {
+        if (entry.path().extension() != ".json") continue; // the WAV files beside them
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();
         files.emplace_back("assets/Sounds/FX/" + entry.path().stem().string(), text.str());

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "ShellWorld.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/WavFile.h"
 #include "shell/SoundSynth.h"
 
 namespace ostrel {
 namespace {
 
 using test::ShellWorld;
+namespace fs = std::filesystem;
 using F = FxType;
 
 // The effects the game asks for, with the lengths their sounds were made to.
@@ -79,8 +83,8 @@ TEST(SoundSynth, FillsOnlyClipsThatHaveNothingToPlay) {
     EXPECT_FALSE(SoundSynth::Fill(*AudioClips::Find("Sounds/FX/MergeSound"), F::MergeSound));
 }
 
-// The shipped clip assets are the played effects, each as long as its synthesised sound, and the
-// manager gives each its samples when it loads them.
+// The shipped clip assets are the played effects, each as long as its synthesised sound and naming
+// the WAV file `ostrel make-sounds` wrote; the manager finds them without reading or making samples.
 TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     ShellWorld shell;
     shell.LoadFxClips();
@@ -91,6 +95,15 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
         if (clip) {
             EXPECT_FLOAT_EQ(clip->length(), SoundSynth::Length(type)) << name << ": asset and sound disagree";
             EXPECT_FALSE(clip->hasSamples());
+            std::vector<int16_t> pcm;
+            int rate = 0;
+            std::string error;
+            ASSERT_TRUE(
+                WavFile::Read(fs::path(std::getenv("OSTREL_CONTENT_DIR")) / clip->file(), pcm, rate, error))
+                << name << ": " << error;
+            EXPECT_EQ(rate, SoundSynth::SAMPLE_RATE) << name;
+            EXPECT_FLOAT_EQ(static_cast<float>(static_cast<double>(pcm.size()) / rate), clip->length())
+                << name;
         }
     }
     shell.AddSettings();
@@ -98,8 +111,7 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
     for (const auto& [type, length] : kPlayed) {
         AudioClip* clip = audio->GetClip(type);
         ASSERT_NE(clip, nullptr) << Name(type);
-        EXPECT_TRUE(clip->hasSamples()) << Name(type);
-        EXPECT_EQ(clip->sampleRate(), SoundSynth::SAMPLE_RATE);
+        EXPECT_FALSE(clip->hasSamples()) << Name(type) << ": nothing is made at load";
         EXPECT_FLOAT_EQ(clip->length(), length) << Name(type);
     }
     EXPECT_EQ(audio->GetClip(F::WIN), nullptr);

@@ -116,7 +116,8 @@ TEST(VibrationMgr, RepeatedVibrationFollowsItsDelays) {
         shell.world.StepFrames(10);
         double start = Time::timeAsDouble();
         std::optional<double> endedAt;
-        host->StartCoroutine(RunAndNoteTheEnd(VibrationMgr::VibrateContinously(V::HeavyImpact, c.count, 0.1f, 0.5f), endedAt));
+        host->StartCoroutine(
+            RunAndNoteTheEnd(VibrationMgr::VibrateContinously(V::HeavyImpact, c.count, 0.1f, 0.5f), endedAt));
         if (c.offAfterStart) settings->SetVibrationEnabled(false);
         shell.world.StepSeconds(1.5);
 

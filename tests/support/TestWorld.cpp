@@ -30,12 +30,14 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::StepRealtime(double unscaledDelta, int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Frame(unscaledDelta);
+    for (int i = 0; i < frames; ++i)
+        _engine->Frame(unscaledDelta);
 }
 
 std::string TestWorld::LoadContent(const std::vector<std::pair<std::string, std::string>>& files) {
     ContentLoader loader(*_engine);
-    for (const auto& [path, text] : files) loader.AddText(path, text);
+    for (const auto& [path, text] : files)
+        loader.AddText(path, text);
     loader.Load();
     return loader.ErrorReport();
 }

@@ -33,7 +33,16 @@ struct ContentLoader::Tree {
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+// A scene's "name", else its file name.
+std::string SceneName(const nlohmann::json& j, const std::string& path) {
+    auto it = j.find("name");
+    return it != j.end() && it->is_string() ? it->get<std::string>()
+                                            : std::filesystem::path(path).filename().string();
+}
 
 std::string LineAndColumn(const std::string& text, size_t byte) {
     size_t line = 1, column = 1;
@@ -50,15 +59,18 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
 
 std::string Escape(const std::string& key) {
     std::string out;
-    for (char c : key) out += c == '~' ? "~0" : (c == '/' ? "~1" : std::string(1, c));
+    for (char c : key)
+        out += c == '~' ? "~0" : (c == '/' ? "~1" : std::string(1, c));
     return out;
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed, const std::string& file,
                const std::string& pointer, ContentErrors& errors) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; });
-        if (!known) errors.push_back({file, pointer + "/" + Escape(it.key()), "unknown field \"" + it.key() + "\""});
+        bool known =
+            std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; });
+        if (!known)
+            errors.push_back({file, pointer + "/" + Escape(it.key()), "unknown field \"" + it.key() + "\""});
     }
 }
 
@@ -104,8 +116,9 @@ bool ContentLoader::Parse(Source& source, const std::string& text) {
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         size_t colon = what.rfind(": ");
-        _errors.push_back({source.file, "", "invalid JSON at " + LineAndColumn(text, e.byte) + ": " +
-                                                (colon == std::string::npos ? what : what.substr(colon + 2))});
+        _errors.push_back({source.file, "",
+                           "invalid JSON at " + LineAndColumn(text, e.byte) + ": " +
+                               (colon == std::string::npos ? what : what.substr(colon + 2))});
         return false;
     }
     if (!source.json.is_object()) {
@@ -117,7 +130,8 @@ bool ContentLoader::Parse(Source& source, const std::string& text) {
 
 std::string ContentLoader::ErrorReport() const {
     std::string report;
-    for (const ContentError& e : _errors) report += e.ToString() + "\n";
+    for (const ContentError& e : _errors)
+        report += e.ToString() + "\n";
     return report;
 }
 
@@ -137,12 +151,16 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
                 out = glm::vec3(it->get<float>());
                 return true;
             }
-            if (it->is_array() && it->size() == 3 && std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-                for (int i = 0; i < 3; ++i) f[i] = (*it)[i].get<float>();
+            if (it->is_array() && it->size() == 3 &&
+                std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
+                for (int i = 0; i < 3; ++i)
+                    f[i] = (*it)[i].get<float>();
                 out = {f[0], f[1], f[2]};
                 return true;
             }
-            _errors.push_back({file, pointer + "/" + key, allowNumber ? "expected a number or a list of 3 numbers" : "expected a list of 3 numbers"});
+            _errors.push_back(
+                {file, pointer + "/" + key,
+                 allowNumber ? "expected a number or a list of 3 numbers" : "expected a list of 3 numbers"});
             return false;
         };
         glm::vec3 v;
@@ -170,7 +188,9 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
         if (!found && ref.is_string()) found = _engine.resources().Find(ref.get<std::string>());
         auto* original = dynamic_cast<GameObject*>(found);
         if (!original) {
-            _errors.push_back({file, pointer + "/template", ref.is_string() ? "no template \"" + ref.get<std::string>() + "\"" : "expected a template path"});
+            _errors.push_back({file, pointer + "/template",
+                               ref.is_string() ? "no template \"" + ref.get<std::string>() + "\""
+                                               : "expected a template path"});
             return nullptr;
         }
         Cloner cloner;
@@ -179,8 +199,9 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
         return copy;
     }
 
-    CheckKeys(j, {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"}, file,
-              pointer, _errors);
+    CheckKeys(j,
+              {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"},
+              file, pointer, _errors);
     std::unique_ptr<GameObject> go = GameObject::NewDetached("GameObject");
     if (auto it = j.find("layer"); it != j.end()) {
         int layer = -1;
@@ -237,7 +258,8 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
                 std::unique_ptr<GameObject> child = BuildObject((*it)[i], file, cp, tree, inScene);
                 if (!child) continue;
                 if (!names.insert(child->GetName()).second)
-                    _errors.push_back({file, cp + "/name", "duplicate name \"" + child->GetName() + "\" among siblings"});
+                    _errors.push_back(
+                        {file, cp + "/name", "duplicate name \"" + child->GetName() + "\" among siblings"});
                 go->AttachChild(std::move(child));
             }
         }
@@ -305,9 +327,8 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
 }
 
 void ContentLoader::FillTree(Tree& tree) {
-    ReferenceResolver resolve = [this, &tree](const std::string& text, const FieldType& type, std::string& why) {
-        return Resolve(text, type, why, &tree);
-    };
+    ReferenceResolver resolve = [this, &tree](const std::string& text, const FieldType& type,
+                                              std::string& why) { return Resolve(text, type, why, &tree); };
     for (PendingObject& p : tree.pending) {
         JsonFieldReader reader(*p.data, tree.file, p.pointer, _errors, resolve);
         p.component->Fields(reader);
@@ -325,7 +346,8 @@ bool ContentLoader::Load() {
         if (!s.parsed || s.path != "project") continue;
         CheckKeys(s.json, {"layers"}, s.file, "", _errors);
         if (auto it = s.json.find("layers"); it != s.json.end()) {
-            if (!it->is_array() || it->size() > 32 || !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_string(); }))
+            if (!it->is_array() || it->size() > 32 ||
+                !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_string(); }))
                 _errors.push_back({s.file, "/layers", "expected a list of at most 32 layer names"});
             else
                 LayerNames::Set(it->get<std::vector<std::string>>());
@@ -349,7 +371,9 @@ bool ContentLoader::Load() {
                                         ? TypeRegistry::FindAsset(j["type"].get<std::string>())
                                         : nullptr;
             if (!type) {
-                _errors.push_back({s.file, "/type", j.contains("type") ? "unknown asset type " + j["type"].dump() : "an asset needs a \"type\" text"});
+                _errors.push_back({s.file, "/type",
+                                   j.contains("type") ? "unknown asset type " + j["type"].dump()
+                                                      : "an asset needs a \"type\" text"});
                 continue;
             }
             std::unique_ptr<Asset> asset = type->create();
@@ -357,7 +381,8 @@ bool ContentLoader::Load() {
             assets.emplace_back(staging.AddAsset(s.path, std::move(asset)), &s);
         }
     }
-    for (auto& tree : _trees) FillTree(*tree);
+    for (auto& tree : _trees)
+        FillTree(*tree);
     for (auto& [asset, source] : assets) {
         ReferenceResolver resolve = [this](const std::string& text, const FieldType& type, std::string& why) {
             return Resolve(text, type, why, nullptr);
@@ -370,30 +395,50 @@ bool ContentLoader::Load() {
     std::set<std::string> sceneNames;
     for (const Source& s : _sources) {
         if (!s.parsed || !StartsWith(s.path, "scenes/")) continue;
-        CheckKeys(s.json, {"name", "objects"}, s.file, "", _errors);
-        std::string name = s.json.contains("name") && s.json["name"].is_string() ? s.json["name"].get<std::string>()
-                                                                                  : fs::path(s.path).filename().string();
+        CheckKeys(s.json, {"name", "base", "objects"}, s.file, "", _errors);
+        std::string name = SceneName(s.json, s.path);
         if (!sceneNames.insert(name).second) {
             _errors.push_back({s.file, "/name", "a second scene named \"" + name + "\""});
             continue;
         }
+        // A scene with a "base" is that scene's objects followed by its own: a development scene adds a
+        // component to the main scene without copying it.
+        std::vector<const Source*> parts;
+        if (auto it = s.json.find("base"); it != s.json.end()) {
+            const Source* base = nullptr;
+            for (const Source& other : _sources)
+                if (other.parsed && StartsWith(other.path, "scenes/") && &other != &s && it->is_string() &&
+                    SceneName(other.json, other.path) == it->get<std::string>())
+                    base = &other;
+            if (!base || base->json.contains("base")) {
+                _errors.push_back(
+                    {s.file, "/base", "expected the name of a scene without a base, found " + it->dump()});
+                continue;
+            }
+            parts.push_back(base);
+        }
+        parts.push_back(&s);
         auto scene = std::make_unique<Scene>(name, true);
         auto tree = std::make_unique<Tree>();
         tree->file = s.file;
         tree->scene = true;
-        const json* objects = s.json.contains("objects") ? &s.json["objects"] : nullptr;
-        if (objects && !objects->is_array()) {
-            _errors.push_back({s.file, "/objects", "expected a list"});
-            objects = nullptr;
-        }
         std::set<std::string> names;
-        for (size_t i = 0; objects && i < objects->size(); ++i) {
-            std::string pointer = "/objects/" + std::to_string(i);
-            std::unique_ptr<GameObject> root = BuildObject((*objects)[i], s.file, pointer, *tree, true);
-            if (!root) continue;
-            if (!names.insert(root->GetName()).second)
-                _errors.push_back({s.file, pointer + "/name", "duplicate name \"" + root->GetName() + "\" among root objects"});
-            tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
+        for (const Source* part : parts) {
+            const json* objects = part->json.contains("objects") ? &part->json["objects"] : nullptr;
+            if (objects && !objects->is_array()) {
+                _errors.push_back({part->file, "/objects", "expected a list"});
+                objects = nullptr;
+            }
+            for (size_t i = 0; objects && i < objects->size(); ++i) {
+                std::string pointer = "/objects/" + std::to_string(i);
+                std::unique_ptr<GameObject> root =
+                    BuildObject((*objects)[i], part->file, pointer, *tree, true);
+                if (!root) continue;
+                if (!names.insert(root->GetName()).second)
+                    _errors.push_back({part->file, pointer + "/name",
+                                       "duplicate name \"" + root->GetName() + "\" among root objects"});
+                tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
+            }
         }
         FillTree(*tree);
         _trees.push_back(std::move(tree));
@@ -404,7 +449,8 @@ bool ContentLoader::Load() {
     _staging = nullptr;
     if (!_errors.empty()) return false; // staging and the scenes go away unused: nothing half-loaded
     _engine.resources().Adopt(staging);
-    for (auto& scene : scenes) _engine.AddSceneTemplate(std::move(scene));
+    for (auto& scene : scenes)
+        _engine.AddSceneTemplate(std::move(scene));
     return true;
 }
 

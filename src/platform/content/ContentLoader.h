@@ -51,8 +51,8 @@ private:
     struct Tree;
 
     bool Parse(Source& source, const std::string& text);
-    std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file, const std::string& pointer,
-                                            Tree& tree, bool inScene);
+    std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file,
+                                            const std::string& pointer, Tree& tree, bool inScene);
     void FillTree(Tree& tree);
     Object* Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree);
 

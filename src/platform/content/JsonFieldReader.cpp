@@ -15,15 +15,23 @@ namespace {
 
 std::string Describe(const json& j) {
     switch (j.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::boolean:
+        return "a boolean";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a text";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "something else";
+    case json::value_t::number_unsigned:
+        return "an integer";
+    case json::value_t::number_float:
+        return "a number";
+    case json::value_t::string:
+        return "a text";
+    case json::value_t::array:
+        return "a list";
+    case json::value_t::object:
+        return "an object";
+    default:
+        return "something else";
     }
 }
 
@@ -92,9 +100,10 @@ bool AssignFitting(const FieldType& type, void* value, Object* target) {
 
 } // namespace
 
-JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer, ContentErrors& errors,
-                                 const ReferenceResolver& resolve)
-    : _object(object), _file(std::move(file)), _pointer(std::move(pointer)), _errors(errors), _resolve(resolve) {}
+JsonFieldReader::JsonFieldReader(const json& object, std::string file, std::string pointer,
+                                 ContentErrors& errors, const ReferenceResolver& resolve)
+    : _object(object), _file(std::move(file)), _pointer(std::move(pointer)), _errors(errors),
+      _resolve(resolve) {}
 
 void JsonFieldReader::Field(const char* name, void* value, const FieldType& type) {
     _seen.emplace_back(name);
@@ -113,7 +122,8 @@ void JsonFieldReader::ReportUnknown(std::initializer_list<const char*> reserved)
 }
 
 bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& type, const std::string& file,
-                                const std::string& pointer, ContentErrors& errors, const ReferenceResolver& resolve) {
+                                const std::string& pointer, ContentErrors& errors,
+                                const ReferenceResolver& resolve) {
     auto wrong = [&](const std::string& expected) {
         errors.push_back({file, pointer, "expected " + expected + ", found " + Describe(j)});
         return false;
@@ -172,15 +182,19 @@ bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& typ
         return wrong("Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]");
     }
     case FieldKind::Color:
-        if (!ReadColor(j, *static_cast<Color*>(value))) return wrong("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
+        if (!ReadColor(j, *static_cast<Color*>(value)))
+            return wrong("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
         return true;
     case FieldKind::Enum: {
         int v = 0;
         if (!j.is_string()) return wrong("one of the names of " + type.name);
         if (!type.enumTable->Parse(j.get<std::string>(), v)) {
             std::string names;
-            for (const auto& [n, _] : type.enumTable->Entries()) names += (names.empty() ? "" : ", ") + n;
-            errors.push_back({file, pointer, "\"" + j.get<std::string>() + "\" is not a " + type.name + " (one of " + names + ")"});
+            for (const auto& [n, _] : type.enumTable->Entries())
+                names += (names.empty() ? "" : ", ") + n;
+            errors.push_back(
+                {file, pointer,
+                 "\"" + j.get<std::string>() + "\" is not a " + type.name + " (one of " + names + ")"});
             return false;
         }
         type.setEnum(value, v);
@@ -195,11 +209,15 @@ bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& typ
         std::string why;
         Object* target = resolve ? resolve(j.get<std::string>(), type, why) : nullptr;
         if (!target) {
-            errors.push_back({file, pointer, "dangling reference \"" + j.get<std::string>() + "\"" + (why.empty() ? "" : ": " + why)});
+            errors.push_back(
+                {file, pointer,
+                 "dangling reference \"" + j.get<std::string>() + "\"" + (why.empty() ? "" : ": " + why)});
             return false;
         }
         if (!AssignFitting(type, value, target)) {
-            errors.push_back({file, pointer, "\"" + j.get<std::string>() + "\" is not a " + type.name.substr(4, type.name.size() - 5)});
+            errors.push_back(
+                {file, pointer,
+                 "\"" + j.get<std::string>() + "\" is not a " + type.name.substr(4, type.name.size() - 5)});
             return false;
         }
         return true;
@@ -209,7 +227,8 @@ bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& typ
         type.listResize(value, j.size());
         bool ok = true;
         for (size_t i = 0; i < j.size(); ++i)
-            ok &= ReadValue(j[i], type.listAt(value, i), *type.element, file, pointer + "/" + std::to_string(i), errors, resolve);
+            ok &= ReadValue(j[i], type.listAt(value, i), *type.element, file,
+                            pointer + "/" + std::to_string(i), errors, resolve);
         return ok;
     }
     case FieldKind::Struct: {

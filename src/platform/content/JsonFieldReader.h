@@ -10,15 +10,16 @@
 namespace ostrel {
 
 /// Looks a reference text ("templates/x", "#Child/Grandchild", "#Child:Type") up; null when dangling.
-using ReferenceResolver = std::function<Object*(const std::string& text, const FieldType& type, std::string& why)>;
+using ReferenceResolver =
+    std::function<Object*(const std::string& text, const FieldType& type, std::string& why)>;
 
 /// Fills declared fields from a JSON object, strictly: unknown keys, wrong types and dangling
 /// references are errors (reported with the JSON pointer); keys absent from the JSON keep the
 /// field's default.
 class JsonFieldReader : public FieldVisitor {
 public:
-    JsonFieldReader(const nlohmann::json& object, std::string file, std::string pointer, ContentErrors& errors,
-                    const ReferenceResolver& resolve);
+    JsonFieldReader(const nlohmann::json& object, std::string file, std::string pointer,
+                    ContentErrors& errors, const ReferenceResolver& resolve);
 
     void Field(const char* name, void* value, const FieldType& type) override;
     /// Reports every key of the object that no declared field took (call after visiting); keys in
@@ -26,8 +27,9 @@ public:
     void ReportUnknown(std::initializer_list<const char*> reserved = {});
 
     /// Reads one value of any field type; true when it was read.
-    static bool ReadValue(const nlohmann::json& j, void* value, const FieldType& type, const std::string& file,
-                          const std::string& pointer, ContentErrors& errors, const ReferenceResolver& resolve);
+    static bool ReadValue(const nlohmann::json& j, void* value, const FieldType& type,
+                          const std::string& file, const std::string& pointer, ContentErrors& errors,
+                          const ReferenceResolver& resolve);
 
 private:
     const nlohmann::json& _object;

@@ -21,7 +21,8 @@ std::unique_ptr<GameObject> Cloner::CopyTree(const GameObject& src) {
         _map[c.get()] = copy;
         _components.emplace_back(c.get(), copy);
     }
-    for (const auto& child : src._children) dst->AttachChild(CopyTree(*child));
+    for (const auto& child : src._children)
+        dst->AttachChild(CopyTree(*child));
     return dst;
 }
 
@@ -29,7 +30,8 @@ std::vector<std::unique_ptr<GameObject>> Cloner::Clone(const std::vector<const G
     _map.clear();
     _components.clear();
     std::vector<std::unique_ptr<GameObject>> copies;
-    for (const GameObject* root : roots) copies.push_back(CopyTree(*root));
+    for (const GameObject* root : roots)
+        copies.push_back(CopyTree(*root));
     RemapFunction remap = [this](Object* o) { return CopyOf(o) ? CopyOf(o) : o; };
     for (auto& [from, to] : _components) {
         to->_enabled = from->_enabled;

@@ -7,9 +7,13 @@ namespace ostrel {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
-const std::string& Component::GetName() const { return _gameObject ? _gameObject->GetName() : _name; }
+const std::string& Component::GetName() const {
+    return _gameObject ? _gameObject->GetName() : _name;
+}
 
 void Component::SetName(std::string name) {
     if (_gameObject)
@@ -22,7 +26,9 @@ bool Component::IsMarkedForDestroy() const {
     return _markedForDestroy || _tornDown || (_gameObject && _gameObject->IsMarkedForDestroy());
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

@@ -109,12 +109,11 @@ private:
     bool _awake = false;        // Awake ran
     bool _enabledState = false; // the last of OnEnable/OnDisable to run was OnEnable
     bool _started = false;
-    bool _tornDown = false;     // OnDestroy ran or the component is past its destruction pass
+    bool _tornDown = false; // OnDestroy ran or the component is past its destruction pass
     bool _markedForDestroy = false;
 };
 
-template <class T>
-const ComponentType& ComponentTypeOf() {
+template <class T> const ComponentType& ComponentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>, "not a component class");
     static const ComponentType type = [] {
         ComponentType t;
@@ -125,8 +124,10 @@ const ComponentType& ComponentTypeOf() {
         uint8_t hooks = 0;
         if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) hooks |= HookStart;
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= HookUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= HookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            hooks |= HookLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            hooks |= HookFixedUpdate;
         t.hooks = hooks;
         return t;
     }();

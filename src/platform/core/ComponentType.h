@@ -28,7 +28,6 @@ struct ComponentType {
 std::string ReadableTypeName(const std::type_info& type);
 
 /// The one description of component class T, made on first use.
-template <class T>
-const ComponentType& ComponentTypeOf();
+template <class T> const ComponentType& ComponentTypeOf();
 
 } // namespace ostrel

@@ -21,7 +21,9 @@ int64_t LocalOffsetAtLocal(int64_t localSeconds) {
     return LocalOffsetAtUtc(localSeconds - offset);
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 } // namespace
 
@@ -31,14 +33,17 @@ DateTime DateTime::UtcNow() {
     return {UnixEpochTicks + ticks, DateTimeKind::Utc};
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {
     return {UnixEpochTicks + seconds * TicksPerSecond, kind};
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind != DateTimeKind::Local) return {ticks, kind == DateTimeKind::Unspecified ? DateTimeKind::Utc : kind};
+    if (kind != DateTimeKind::Local)
+        return {ticks, kind == DateTimeKind::Unspecified ? DateTimeKind::Utc : kind};
     int64_t localSeconds = FloorDiv(ticks - UnixEpochTicks, TicksPerSecond);
     return {ticks - LocalOffsetAtLocal(localSeconds) * TicksPerSecond, DateTimeKind::Utc};
 }

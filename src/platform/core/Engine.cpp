@@ -29,7 +29,8 @@ std::vector<Component*> CollectComponents(const std::vector<GameObject*>& roots,
     for (GameObject* root : roots)
         root->ForEachInTree(
             [&](GameObject* go) {
-                for (const auto& c : go->Components()) found.push_back(c.get());
+                for (const auto& c : go->Components())
+                    found.push_back(c.get());
             },
             !activeOnly);
     return found;
@@ -62,7 +63,8 @@ Engine::~Engine() {
     _routines.StopWhere([](Handle) { return true; });
     _resources.Clear();
     _sceneTemplates.clear();
-    while (!_services.empty()) _services.pop_back();
+    while (!_services.empty())
+        _services.pop_back();
     s_current = nullptr;
 }
 
@@ -70,7 +72,8 @@ Engine::~Engine() {
 
 int Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     int id = _nextPhaseId++;
-    _phases[static_cast<int>(phase)].push_back(std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
+    _phases[static_cast<int>(phase)].push_back(
+        std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
     return id;
 }
 
@@ -79,7 +82,8 @@ void Engine::RemovePhaseHandler(int id) {
         for (auto& h : list)
             if (h->id == id) h->removed = true;
     if (_runningPhases == 0)
-        for (auto& list : _phases) std::erase_if(list, [](const auto& h) { return h->removed; });
+        for (auto& list : _phases)
+            std::erase_if(list, [](const auto& h) { return h->removed; });
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -95,7 +99,9 @@ void Engine::RunPhase(FramePhase phase) {
     if (_runningPhases == 0) std::erase_if(list, [](const auto& h) { return h->removed; });
 }
 
-void Engine::Frame(double unscaledDelta) { RunFrame(unscaledDelta, unscaledDelta * Time::timeScale()); }
+void Engine::Frame(double unscaledDelta) {
+    RunFrame(unscaledDelta, unscaledDelta * Time::timeScale());
+}
 
 void Engine::FixedStepFrame() {
     double scale = Time::timeScale();
@@ -143,11 +149,13 @@ void Engine::RunStarts() {
         if (c->Type().hooks & HookStart) c->Start();
     }
     // Keep the order: still-waiting ones, then anything registered meanwhile.
-    for (Component* c : _starting) InsertSorted(keep, c);
+    for (Component* c : _starting)
+        InsertSorted(keep, c);
     _starting = std::move(keep);
 }
 
-void Engine::RunList(std::vector<Component*>& list, std::vector<Component*>& fresh, void (Component::*hook)()) {
+void Engine::RunList(std::vector<Component*>& list, std::vector<Component*>& fresh,
+                     void (Component::*hook)()) {
     if (!fresh.empty()) {
         std::sort(fresh.begin(), fresh.end(), RunsBefore);
         size_t mid = list.size();
@@ -233,7 +241,9 @@ void Destroy(Object* object) {
     if (Engine* engine = Engine::TryCurrent()) engine->Destroy(object);
 }
 
-void DontDestroyOnLoad(GameObject* object) { Engine::Current().DontDestroyOnLoad(object); }
+void DontDestroyOnLoad(GameObject* object) {
+    Engine::Current().DontDestroyOnLoad(object);
+}
 
 void Engine::Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
@@ -287,7 +297,8 @@ void Engine::TearDown(GameObject* root, std::vector<GameObject*>& objects) {
         if (wasAwake) c->OnDestroy();
         c->_destroyed = true;
     }
-    for (GameObject* go : tree) go->_destroyed = true;
+    for (GameObject* go : tree)
+        go->_destroyed = true;
 }
 
 void Engine::TearDown(Component* c) {
@@ -363,10 +374,13 @@ void Engine::AddSceneTemplate(std::unique_ptr<Scene> scene) {
     _sceneTemplates[name] = std::move(scene);
 }
 
-void Engine::LoadScene(const std::string& name) { _pendingScene = name; }
+void Engine::LoadScene(const std::string& name) {
+    _pendingScene = name;
+}
 
 void Engine::UnloadScene(Scene& scene) {
-    for (size_t i = 0; i < scene.rootCount(); ++i) Destroy(scene.GetRoot(i));
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Destroy(scene.GetRoot(i));
     bool wasInPass = _inDestructionPass;
     _inDestructionPass = false;
     DestructionPass();

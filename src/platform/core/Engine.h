@@ -114,12 +114,12 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> _sceneTemplates;
     std::string _pendingScene;
 
-    std::vector<Component*> _starting;              // awake, not yet past a Start phase
-    std::vector<Component*> _update, _updateNew;    // sorted by (order, creation)
+    std::vector<Component*> _starting;           // awake, not yet past a Start phase
+    std::vector<Component*> _update, _updateNew; // sorted by (order, creation)
     std::vector<Component*> _late, _lateNew;
     std::vector<Component*> _fixed, _fixedNew;
     std::vector<Handle> _destroyQueue;
-    std::vector<Component*> _tornDownComponents;   // components destroyed on their own
+    std::vector<Component*> _tornDownComponents; // components destroyed on their own
     bool _inDestructionPass = false;
     double _fixedAccumulator = 0;
     double _frameDelta = 0;
@@ -145,39 +145,38 @@ private:
 
 /// Marks an object (with its children) or a component for destruction at the end of the frame.
 void Destroy(Object* object);
-template <class T> void Destroy(const Ref<T>& ref) { Destroy(static_cast<Object*>(ref.GetObject())); }
+template <class T> void Destroy(const Ref<T>& ref) {
+    Destroy(static_cast<Object*>(ref.GetObject()));
+}
 void DontDestroyOnLoad(GameObject* object);
 
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectOfType<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Engine::Current().FindObjectsOfType<T>(includeInactive);
 }
 
 // --- Templates ---------------------------------------------------------------------------------------
 
-template <class F>
-void Engine::ForEachLiveObject(F&& f, bool includeInactive) const {
+template <class F> void Engine::ForEachLiveObject(F&& f, bool includeInactive) const {
     for (const Scene* scene : {_active.get(), _persistent.get()})
-        for (size_t i = 0; i < scene->rootCount(); ++i) scene->GetRoot(i)->ForEachInTree(f, includeInactive);
+        for (size_t i = 0; i < scene->rootCount(); ++i)
+            scene->GetRoot(i)->ForEachInTree(f, includeInactive);
 }
 
-template <class T>
-std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     ForEachLiveObject(
         [&](GameObject* go) {
-            for (T* t : go->GetComponents<T>()) found.push_back(t);
+            for (T* t : go->GetComponents<T>())
+                found.push_back(t);
         },
         includeInactive);
     return found;
 }
 
-template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
     ForEachLiveObject(
         [&](GameObject* go) {
@@ -187,8 +186,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
     return found;
 }
 
-template <class T>
-T& Engine::GetService() {
+template <class T> T& Engine::GetService() {
     if (T* existing = FindService<T>()) return *existing;
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
@@ -196,8 +194,7 @@ T& Engine::GetService() {
     return ref;
 }
 
-template <class T>
-T* Engine::FindService() const {
+template <class T> T* Engine::FindService() const {
     for (const auto& [type, service] : _services)
         if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
     return nullptr;
@@ -206,7 +203,9 @@ T* Engine::FindService() const {
 } // namespace ostrel
 
 namespace ostrel {
-template <class T> T* Resources::Load(const std::string& path) { return Engine::Current().resources().Load<T>(path); }
+template <class T> T* Resources::Load(const std::string& path) {
+    return Engine::Current().resources().Load<T>(path);
+}
 template <class T> std::vector<T*> Resources::LoadAll(const std::string& folder) {
     return Engine::Current().resources().LoadAll<T>(folder);
 }

@@ -28,9 +28,9 @@ private:
 
 /// Declares `enum class Name { ... }` together with its name table, found by `DescribeEnum(Name{})`.
 /// Use it in the namespace the enumeration belongs to.
-#define OSTREL_ENUM(Name, ...)                                                                             \
-    enum class Name { __VA_ARGS__ };                                                                       \
-    inline const ::ostrel::EnumTable& DescribeEnum(Name) {                                                 \
-        static const ::ostrel::EnumTable table(#Name, #__VA_ARGS__);                                       \
-        return table;                                                                                      \
+#define OSTREL_ENUM(Name, ...)                                                                               \
+    enum class Name { __VA_ARGS__ };                                                                         \
+    inline const ::ostrel::EnumTable& DescribeEnum(Name) {                                                   \
+        static const ::ostrel::EnumTable table(#Name, #__VA_ARGS__);                                         \
+        return table;                                                                                        \
     }

@@ -23,8 +23,7 @@ struct SubscriptionId {
 /// added during it does not. Duplicates are allowed; removal takes out the last matching one. A
 /// member-function subscriber on an engine object is tied to that object's lifetime: once the object
 /// is destroyed it is never called again (and its entry is dropped).
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Function = std::function<void(Args...)>;
 
@@ -33,8 +32,7 @@ public:
     Event& operator=(const Event&) { return *this; }
 
     /// Subscribes `object->method`.
-    template <class C, class M>
-    void Add(C* object, M method) {
+    template <class C, class M> void Add(C* object, M method) {
         static_assert(std::is_member_function_pointer_v<M>);
         Entry e;
         e.key = MakeKey(object, method);
@@ -46,10 +44,7 @@ public:
         Mutable().push_back(std::move(e));
     }
     /// Removes the last subscription of `object->method`; nothing when there is none.
-    template <class C, class M>
-    void Remove(C* object, M method) {
-        RemoveKey(MakeKey(object, method));
-    }
+    template <class C, class M> void Remove(C* object, M method) { RemoveKey(MakeKey(object, method)); }
     /// Subscribes a plain function.
     void Add(void (*function)(Args...)) {
         Entry e;
@@ -124,8 +119,7 @@ private:
         Function fn;
     };
 
-    template <class P>
-    static Key MakeKey(const void* object, P pointer) {
+    template <class P> static Key MakeKey(const void* object, P pointer) {
         static_assert(sizeof(P) <= 16, "unexpected pointer size");
         Key k;
         k.object = object;

@@ -23,7 +23,23 @@ class FieldVisitor;
 std::string ReadableTypeName(const std::type_info& type);
 
 /// What kind of value an editor field holds.
-enum class FieldKind { Bool, Int, Int64, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Enum, Ref, List, Struct };
+enum class FieldKind {
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    Color,
+    Enum,
+    Ref,
+    List,
+    Struct
+};
 
 /// Describes one C++ field type to loaders, copiers and inspectors. One static instance per type.
 struct FieldType {
@@ -50,8 +66,7 @@ struct FieldType {
 };
 
 /// The descriptor of a C++ type usable as an editor field (see the specialisations below).
-template <class T, class = void>
-struct FieldTypeOf;
+template <class T, class = void> struct FieldTypeOf;
 
 /// Walks the editor fields of a component, an asset or a value struct. Each class declares its fields
 /// once, in `Fields(FieldVisitor&)`, calling `v("Name", member)` per field; that one list serves
@@ -62,38 +77,61 @@ public:
     /// Visits one field: its name, its address and its type.
     virtual void Field(const char* name, void* value, const FieldType& type) = 0;
 
-    template <class T>
-    void operator()(const char* name, T& value) {
+    template <class T> void operator()(const char* name, T& value) {
         Field(name, &value, FieldTypeOf<T>::Get());
     }
 };
 
 namespace detail {
-template <class T>
-const FieldType& Simple(FieldKind kind, const char* name) {
+template <class T> const FieldType& Simple(FieldKind kind, const char* name) {
     static const FieldType type{kind, name};
     return type;
 }
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 template <class T>
-concept DescribedEnum = std::is_enum_v<T> && requires(T t) { DescribeEnum(t); };
+concept DescribedEnum = std::is_enum_v<T> && requires(T t) {
+    DescribeEnum(t);
+};
 } // namespace detail
 
-template <> struct FieldTypeOf<bool> { static const FieldType& Get() { return detail::Simple<bool>(FieldKind::Bool, "bool"); } };
-template <> struct FieldTypeOf<int32_t> { static const FieldType& Get() { return detail::Simple<int32_t>(FieldKind::Int, "int"); } };
-template <> struct FieldTypeOf<int64_t> { static const FieldType& Get() { return detail::Simple<int64_t>(FieldKind::Int64, "long"); } };
-template <> struct FieldTypeOf<float> { static const FieldType& Get() { return detail::Simple<float>(FieldKind::Float, "float"); } };
-template <> struct FieldTypeOf<double> { static const FieldType& Get() { return detail::Simple<double>(FieldKind::Double, "double"); } };
-template <> struct FieldTypeOf<std::string> { static const FieldType& Get() { return detail::Simple<std::string>(FieldKind::String, "text"); } };
-template <> struct FieldTypeOf<glm::vec2> { static const FieldType& Get() { return detail::Simple<glm::vec2>(FieldKind::Vec2, "vector2"); } };
-template <> struct FieldTypeOf<glm::vec3> { static const FieldType& Get() { return detail::Simple<glm::vec3>(FieldKind::Vec3, "vector3"); } };
-template <> struct FieldTypeOf<glm::vec4> { static const FieldType& Get() { return detail::Simple<glm::vec4>(FieldKind::Vec4, "vector4"); } };
-template <> struct FieldTypeOf<glm::quat> { static const FieldType& Get() { return detail::Simple<glm::quat>(FieldKind::Quat, "rotation"); } };
-template <> struct FieldTypeOf<Color> { static const FieldType& Get() { return detail::Simple<Color>(FieldKind::Color, "colour"); } };
+template <> struct FieldTypeOf<bool> {
+    static const FieldType& Get() { return detail::Simple<bool>(FieldKind::Bool, "bool"); }
+};
+template <> struct FieldTypeOf<int32_t> {
+    static const FieldType& Get() { return detail::Simple<int32_t>(FieldKind::Int, "int"); }
+};
+template <> struct FieldTypeOf<int64_t> {
+    static const FieldType& Get() { return detail::Simple<int64_t>(FieldKind::Int64, "long"); }
+};
+template <> struct FieldTypeOf<float> {
+    static const FieldType& Get() { return detail::Simple<float>(FieldKind::Float, "float"); }
+};
+template <> struct FieldTypeOf<double> {
+    static const FieldType& Get() { return detail::Simple<double>(FieldKind::Double, "double"); }
+};
+template <> struct FieldTypeOf<std::string> {
+    static const FieldType& Get() { return detail::Simple<std::string>(FieldKind::String, "text"); }
+};
+template <> struct FieldTypeOf<glm::vec2> {
+    static const FieldType& Get() { return detail::Simple<glm::vec2>(FieldKind::Vec2, "vector2"); }
+};
+template <> struct FieldTypeOf<glm::vec3> {
+    static const FieldType& Get() { return detail::Simple<glm::vec3>(FieldKind::Vec3, "vector3"); }
+};
+template <> struct FieldTypeOf<glm::vec4> {
+    static const FieldType& Get() { return detail::Simple<glm::vec4>(FieldKind::Vec4, "vector4"); }
+};
+template <> struct FieldTypeOf<glm::quat> {
+    static const FieldType& Get() { return detail::Simple<glm::quat>(FieldKind::Quat, "rotation"); }
+};
+template <> struct FieldTypeOf<Color> {
+    static const FieldType& Get() { return detail::Simple<Color>(FieldKind::Color, "colour"); }
+};
 
-template <class E>
-struct FieldTypeOf<E, std::enable_if_t<detail::DescribedEnum<E>>> {
+template <class E> struct FieldTypeOf<E, std::enable_if_t<detail::DescribedEnum<E>>> {
     static const FieldType& Get() {
         static const FieldType type = [] {
             FieldType t{FieldKind::Enum, DescribeEnum(E{}).TypeName()};
@@ -106,8 +144,7 @@ struct FieldTypeOf<E, std::enable_if_t<detail::DescribedEnum<E>>> {
     }
 };
 
-template <class T>
-struct FieldTypeOf<Ref<T>> {
+template <class T> struct FieldTypeOf<Ref<T>> {
     static const FieldType& Get() {
         static const FieldType type = [] {
             FieldType t{FieldKind::Ref, "Ref<" + ReadableTypeName(typeid(T)) + ">"};
@@ -119,8 +156,7 @@ struct FieldTypeOf<Ref<T>> {
     }
 };
 
-template <class T>
-struct FieldTypeOf<std::vector<T>> {
+template <class T> struct FieldTypeOf<std::vector<T>> {
     static const FieldType& Get() {
         static const FieldType type = [] {
             const FieldType& element = FieldTypeOf<T>::Get();
@@ -146,6 +182,5 @@ struct FieldTypeOf<T, std::enable_if_t<detail::HasFields<T> && !std::is_base_of_
         return type;
     }
 };
-
 
 } // namespace ostrel

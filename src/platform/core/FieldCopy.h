@@ -16,7 +16,9 @@ struct FieldSlot {
 /// Lists the fields an object declares, in declaration order.
 class FieldCollector : public FieldVisitor {
 public:
-    void Field(const char* name, void* value, const FieldType& type) override { slots.push_back({name, value, &type}); }
+    void Field(const char* name, void* value, const FieldType& type) override {
+        slots.push_back({name, value, &type});
+    }
     std::vector<FieldSlot> slots;
 };
 
@@ -27,8 +29,7 @@ using RemapFunction = std::function<Object*(Object*)>;
 void CopyField(const FieldType& type, void* from, void* to, const RemapFunction& remap);
 
 /// Copies every declared field of `from` into `to` (two objects of the same class).
-template <class T>
-void CopyFields(T& from, T& to, const RemapFunction& remap) {
+template <class T> void CopyFields(T& from, T& to, const RemapFunction& remap) {
     FieldCollector a, b;
     from.Fields(a);
     to.Fields(b);

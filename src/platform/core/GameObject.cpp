@@ -35,6 +35,7 @@ std::unique_ptr<GameObject> GameObject::NewDetached(std::string name) {
 GameObject* GameObject::AttachChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->_parent = this;
+    raw->_transform->MarkWorldStale();
     raw->SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
     return raw;
@@ -43,6 +44,7 @@ GameObject* GameObject::AttachChild(std::unique_ptr<GameObject> child) {
 GameObject* GameObject::AttachRoot(Scene& scene, std::unique_ptr<GameObject> root) {
     GameObject* raw = root.get();
     raw->_parent = nullptr;
+    raw->_transform->MarkWorldStale();
     raw->SetSceneRecursive(&scene);
     scene._roots.push_back(std::move(root));
     return raw;
@@ -50,12 +52,14 @@ GameObject* GameObject::AttachRoot(Scene& scene, std::unique_ptr<GameObject> roo
 
 void GameObject::DropRoots(Scene& scene) {
     // Free from the back so that nothing shifts; no hook runs for inert objects.
-    while (!scene._roots.empty()) scene._roots.pop_back();
+    while (!scene._roots.empty())
+        scene._roots.pop_back();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (auto& child : _children) child->SetSceneRecursive(scene);
+    for (auto& child : _children)
+        child->SetSceneRecursive(scene);
 }
 
 std::vector<std::unique_ptr<GameObject>>* GameObject::OwnerList() const {
@@ -72,6 +76,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     _parent = nullptr;
+    _transform->MarkWorldStale();
     return owned;
 }
 
@@ -83,7 +88,9 @@ std::unique_ptr<GameObject> GameObject::DetachInert() {
     return DetachFromOwner();
 }
 
-bool GameObject::IsTemplate() const { return _scene && _scene->inert(); }
+bool GameObject::IsTemplate() const {
+    return _scene && _scene->inert();
+}
 
 bool GameObject::activeInHierarchy() const {
     if (!_scene || _scene->inert()) return false;

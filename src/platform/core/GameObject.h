@@ -78,7 +78,9 @@ public:
     // --- Hierarchy (used by Transform) -----------------------------------------------------------------
     GameObject* parent() const { return _parent; }
     size_t childCount() const { return _children.size(); }
-    GameObject* GetChild(size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    GameObject* GetChild(size_t index) const {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
     /// Visits this object and its descendants depth first, in hierarchy order.
     template <class F> void ForEachInTree(F&& visit, bool includeInactive = true);
 
@@ -104,35 +106,31 @@ private:
     bool _tornDown = false;
 };
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ComponentTypeOf<T>()));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (T* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
         if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     return found;
 }
 
-template <class F>
-void GameObject::ForEachInTree(F&& visit, bool includeInactive) {
+template <class F> void GameObject::ForEachInTree(F&& visit, bool includeInactive) {
     if (!includeInactive && !_activeSelf) return;
     visit(this);
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->ForEachInTree(visit, includeInactive);
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->ForEachInTree(visit, includeInactive);
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy() && !IsTemplate()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (const auto& child : _children) {
@@ -142,34 +140,39 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy() && !IsTemplate()) return found;
     const_cast<GameObject*>(this)->ForEachInTree(
         [&](GameObject* go) {
-            for (T* t : go->GetComponents<T>()) found.push_back(t);
+            for (T* t : go->GetComponents<T>())
+                found.push_back(t);
         },
         includeInactive);
     return found;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* go = this; go; go = go->_parent)
         if (T* t = go->GetComponent<T>()) return t;
     return nullptr;
 }
 
 // Component lookups forward to the component's object.
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T> std::vector<T*> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
 
 } // namespace ostrel

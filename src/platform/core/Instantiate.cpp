@@ -41,7 +41,9 @@ GameObject* Place(const GameObject* original, Transform* parent, bool keepWorld,
 
 } // namespace
 
-GameObject* Instantiate(const GameObject* original) { return Place(original, nullptr, false, nullptr, nullptr); }
+GameObject* Instantiate(const GameObject* original) {
+    return Place(original, nullptr, false, nullptr, nullptr);
+}
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
     return Place(original, parent, instantiateInWorldSpace, nullptr, nullptr);
@@ -68,10 +70,12 @@ bool Engine::LoadSceneNow(const std::string& name) {
     _active = std::make_unique<Scene>(name, false);
     const Scene& source = *it->second;
     std::vector<const GameObject*> roots;
-    for (size_t i = 0; i < source.rootCount(); ++i) roots.push_back(source.GetRoot(i));
+    for (size_t i = 0; i < source.rootCount(); ++i)
+        roots.push_back(source.GetRoot(i));
     Cloner cloner;
     std::vector<GameObject*> placed;
-    for (auto& copy : cloner.Clone(roots)) placed.push_back(GameObject::AttachRoot(*_active, std::move(copy)));
+    for (auto& copy : cloner.Clone(roots))
+        placed.push_back(GameObject::AttachRoot(*_active, std::move(copy)));
     Activate(placed);
     sceneLoaded.Invoke(name);
     return true;

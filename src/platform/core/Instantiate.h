@@ -26,8 +26,7 @@ GameObject* Instantiate(const GameObject* original, const glm::vec3& position, c
 /// The same, naming the original by one of its components: its object is copied and the copy's
 /// counterpart of that component is returned.
 template <class T, class... A>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, A&&... args) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, A&&... args) {
     if (!original) return nullptr;
     const GameObject* source = original->gameObject();
     GameObject* copy = Instantiate(source, std::forward<A>(args)...);

@@ -60,7 +60,9 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() { Release(_handle); }
+Object::~Object() {
+    Release(_handle);
+}
 
 void Object::ReleaseHandle() {
     Release(_handle);

@@ -40,7 +40,9 @@ float Random::value() {
     return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 glm::vec3 Random::insideUnitSphere() {
     for (;;) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 
@@ -27,8 +27,7 @@ protected:
 /// an asset, or an interface that components implement). It never dangles: once its target is torn
 /// down it reads as empty. Dereferencing an empty reference is a checked programming error: use
 /// `Get()` or test the reference first where the target may be gone.
-template <class T>
-class Ref : public RefBase {
+template <class T> class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -80,4 +79,3 @@ private:
 };
 
 } // namespace ostrel
-

@@ -3,7 +3,9 @@
 namespace ostrel {
 
 ResourceStore::ResourceStore() = default;
-ResourceStore::~ResourceStore() { Clear(); }
+ResourceStore::~ResourceStore() {
+    Clear();
+}
 
 GameObject* ResourceStore::AddTemplate(const std::string& path, std::unique_ptr<GameObject> root) {
     GameObject* raw = root.get();
@@ -20,14 +22,16 @@ Asset* ResourceStore::AddAsset(const std::string& path, std::unique_ptr<Asset> a
 }
 
 void ResourceStore::Adopt(ResourceStore& other) {
-    for (auto& [path, object] : other._byPath) _byPath[path] = object;
+    for (auto& [path, object] : other._byPath)
+        _byPath[path] = object;
     other._byPath.clear();
     while (other._templates.rootCount() > 0) {
         std::unique_ptr<GameObject> root = other._templates.GetRoot(0)->DetachInert();
         if (!root) break;
         GameObject::AttachRoot(_templates, std::move(root));
     }
-    for (auto& asset : other._assets) _assets.push_back(std::move(asset));
+    for (auto& asset : other._assets)
+        _assets.push_back(std::move(asset));
     other._assets.clear();
 }
 

@@ -52,8 +52,7 @@ private:
     std::map<std::string, Object*> _byPath;
 };
 
-template <class T>
-T* ResourceStore::As(Object* o) {
+template <class T> T* ResourceStore::As(Object* o) {
     if (!o) return nullptr;
     if (T* t = dynamic_cast<T*>(o)) return t;
     if constexpr (std::is_base_of_v<Component, T> || !std::is_base_of_v<Object, T>) {
@@ -62,8 +61,7 @@ T* ResourceStore::As(Object* o) {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> ResourceStore::LoadAll(const std::string& folder) const {
+template <class T> std::vector<T*> ResourceStore::LoadAll(const std::string& folder) const {
     std::vector<T*> found;
     std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     for (const char* root : {"", "templates/", "assets/"}) {

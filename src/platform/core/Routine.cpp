@@ -21,7 +21,8 @@ Routine::~Routine() {
     if (_handle) _handle.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         // A nested routine ended: its caller goes on in the same resume.
@@ -71,12 +72,20 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
     detail::BeginWait(h, RoutineWait::Kind::Realtime, Time::realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, RoutineWait::Kind::NextFrame);
+}
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::EndOfFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, RoutineWait::Kind::EndOfFrame);
+}
 
-void WaitUntil::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::Until, 0, condition); }
+void WaitUntil::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, RoutineWait::Kind::Until, 0, condition);
+}
 
-void WaitWhile::await_suspend(Routine::Handle h) { detail::BeginWait(h, RoutineWait::Kind::While, 0, condition); }
+void WaitWhile::await_suspend(Routine::Handle h) {
+    detail::BeginWait(h, RoutineWait::Kind::While, 0, condition);
+}
 
 } // namespace ostrel

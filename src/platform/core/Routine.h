@@ -17,7 +17,9 @@ public:
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation; // the routine waiting for this one, if nested
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -61,14 +63,15 @@ private:
 struct RoutineWait {
     enum class Kind { None, Seconds, Realtime, NextFrame, EndOfFrame, Until, While };
     Kind kind = Kind::None;
-    double until = 0;          // Seconds: game time; Realtime: real time
-    long long frame = 0;       // NextFrame: the frame in which the wait began
+    double until = 0;    // Seconds: game time; Realtime: real time
+    long long frame = 0; // NextFrame: the frame in which the wait began
     std::function<bool()> condition;
 };
 
 namespace detail {
 /// Shared by every wait: records the wait (stamped with the current frame) in the routine's state.
-void BeginWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0, std::function<bool()> condition = {});
+void BeginWait(Routine::Handle h, RoutineWait::Kind kind, double until = 0,
+               std::function<bool()> condition = {});
 } // namespace detail
 
 /// Resumes on the first frame at which at least `seconds` of game (scaled) time have passed since

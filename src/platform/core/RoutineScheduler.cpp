@@ -81,13 +81,27 @@ void RoutineScheduler::ResumeTimed(double time, double realtime, long long frame
         const RoutineWait& w = s.wait;
         bool ready = false;
         switch (w.kind) {
-        case RoutineWait::Kind::None: ready = true; break;
-        case RoutineWait::Kind::Seconds: ready = time >= w.until - kTimeTolerance; break;
-        case RoutineWait::Kind::Realtime: ready = realtime >= w.until - kTimeTolerance; break;
-        case RoutineWait::Kind::NextFrame: ready = frame > w.frame; break;
-        case RoutineWait::Kind::EndOfFrame: ready = false; break;
-        case RoutineWait::Kind::Until: ready = frame > w.frame && w.condition && w.condition(); break;
-        case RoutineWait::Kind::While: ready = frame > w.frame && !(w.condition && w.condition()); break;
+        case RoutineWait::Kind::None:
+            ready = true;
+            break;
+        case RoutineWait::Kind::Seconds:
+            ready = time >= w.until - kTimeTolerance;
+            break;
+        case RoutineWait::Kind::Realtime:
+            ready = realtime >= w.until - kTimeTolerance;
+            break;
+        case RoutineWait::Kind::NextFrame:
+            ready = frame > w.frame;
+            break;
+        case RoutineWait::Kind::EndOfFrame:
+            ready = false;
+            break;
+        case RoutineWait::Kind::Until:
+            ready = frame > w.frame && w.condition && w.condition();
+            break;
+        case RoutineWait::Kind::While:
+            ready = frame > w.frame && !(w.condition && w.condition());
+            break;
         }
         if (ready) Resume(s);
     }

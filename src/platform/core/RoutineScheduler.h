@@ -12,11 +12,11 @@ namespace ostrel {
 /// Run state of one started routine: its owner, its outermost and innermost coroutines, and its wait.
 struct RoutineState {
     uint64_t id = 0;
-    Handle owner;                 // the component the routine belongs to
-    Routine::Handle root;         // the started coroutine (owned here)
-    Routine::Handle leaf;         // the innermost running coroutine (root or a nested routine)
+    Handle owner;         // the component the routine belongs to
+    Routine::Handle root; // the started coroutine (owned here)
+    Routine::Handle leaf; // the innermost running coroutine (root or a nested routine)
     RoutineWait wait;
-    bool running = false;         // inside a resume: stopping is deferred until it suspends
+    bool running = false; // inside a resume: stopping is deferred until it suspends
     bool stopRequested = false;
     bool finished = false;
 };
@@ -54,8 +54,7 @@ private:
     int _iterating = 0; // resume loops in progress: entries are only erased outside them
 };
 
-template <class Pred>
-void RoutineScheduler::StopWhere(Pred isDead) {
+template <class Pred> void RoutineScheduler::StopWhere(Pred isDead) {
     for (auto& s : _states)
         if (!s->finished && isDead(s->owner)) {
             if (s->running)

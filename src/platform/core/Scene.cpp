@@ -9,7 +9,8 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(_roots.size());
-    for (const auto& r : _roots) roots.push_back(r.get());
+    for (const auto& r : _roots)
+        roots.push_back(r.get());
     return roots;
 }
 

@@ -13,13 +13,23 @@ void Transform::Fields(FieldVisitor& v) {
     v("localPosition", _localPosition);
     v("localRotation", _localRotation);
     v("localScale", _localScale);
+    MarkWorldStale(); // the visitor may have written the pose
 }
 
 glm::vec3 Transform::localEulerAngles() const {
     return QuatToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
+}
+
+void Transform::MarkWorldStale() {
+    // A kept value needs its parent's kept, so below an object with nothing kept nothing is kept either.
+    if (_stale == ALL) return;
+    _stale = ALL;
+    if (GameObject* go = gameObject())
+        for (size_t i = 0; i < go->childCount(); ++i)
+            if (GameObject* child = go->GetChild(i)) child->transform()->MarkWorldStale();
 }
 
 Transform* Transform::parent() const {
@@ -27,15 +37,23 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1), _localScale);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (_stale & MATRIX) {
+        glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1), _localScale);
+        Transform* p = parent();
+        _world = p ? p->localToWorldMatrix() * local : local;
+        _stale &= ~MATRIX;
+    }
+    return _world;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (_stale & INVERSE) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _stale &= ~INVERSE;
+    }
+    return _worldInverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -46,16 +64,22 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(position) : position;
+    MarkWorldStale();
 }
 
 glm::quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * _localRotation : _localRotation;
+    if (_stale & ROTATION) {
+        Transform* p = parent();
+        _worldRotation = p ? p->rotation() * _localRotation : _localRotation;
+        _stale &= ~ROTATION;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     Transform* p = parent();
     _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation;
+    MarkWorldStale();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -204,6 +228,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        MarkWorldStale();
     }
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive && !go->_tornDown) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -12,20 +13,33 @@ namespace ostrel {
 
 /// Position, rotation and scale of a game object, relative to its parent; every object has exactly
 /// one. Children keep their order (sibling order), which lookups, layout and drawing follow.
+///
+/// The world matrix, its inverse and the world rotation are kept once computed, until the object's
+/// local pose, its parent or anything above it changes (a change marks the object and its
+/// descendants stale). The kept values are the ones the same computation would give again.
 class Transform : public Component {
 public:
     void Fields(FieldVisitor& v) override;
 
     // --- Local pose ----------------------------------------------------------------------------------
     const glm::vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        MarkWorldStale();
+    }
     const glm::quat& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = r;
+        MarkWorldStale();
+    }
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        MarkWorldStale();
+    }
 
     // --- World pose ----------------------------------------------------------------------------------
     glm::vec3 position() const;
@@ -46,8 +60,8 @@ public:
     /// Moves the object by `delta` in world space.
     void Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -70,15 +84,24 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    /// Forgets the kept world values of this object and its descendants (their pose or parent changed).
+    void MarkWorldStale();
+
 protected:
     /// Runs `change` (the move to another parent); a subclass whose children are placed against its
     /// own size keeps them where they were meant to be across the move.
     virtual void ChangeParent(const std::function<void()>& change) { change(); }
 
 private:
+    enum Kept : uint8_t { MATRIX = 1, INVERSE = 2, ROTATION = 4, ALL = MATRIX | INVERSE | ROTATION };
+
     glm::vec3 _localPosition{0, 0, 0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1, 1, 1};
+    mutable glm::mat4 _world{1};
+    mutable glm::mat4 _worldInverse{1};
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable uint8_t _stale = ALL; // the Kept values not computed since the last change
 };
 
 } // namespace ostrel

@@ -21,7 +21,9 @@ struct AssetType {
 /// class again is harmless.
 class TypeRegistry {
 public:
-    template <class T> static void RegisterComponent() { Components()[ComponentTypeOf<T>().name] = &ComponentTypeOf<T>(); }
+    template <class T> static void RegisterComponent() {
+        Components()[ComponentTypeOf<T>().name] = &ComponentTypeOf<T>();
+    }
     template <class T> static void RegisterAsset();
 
     /// The component class of that name, or null.
@@ -34,8 +36,7 @@ private:
     static std::map<std::string, AssetType>& Assets();
 };
 
-template <class T>
-void TypeRegistry::RegisterAsset() {
+template <class T> void TypeRegistry::RegisterAsset() {
     static_assert(std::is_base_of_v<Asset, T>, "not an asset class");
     AssetType type;
     type.name = ReadableTypeName(typeid(T));

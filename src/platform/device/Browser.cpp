@@ -39,7 +39,9 @@ bool Browser::IsAcceptable(const std::string& url) {
     return true;
 }
 
-void Browser::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
+void Browser::SetLauncher(Launcher launcher) {
+    CurrentLauncher() = std::move(launcher);
+}
 
 bool Browser::OpenURL(const std::string& url) {
     if (!IsAcceptable(url)) {
@@ -54,7 +56,8 @@ bool Browser::OpenURL(const std::string& url) {
 
 bool Browser::LaunchSystem(const std::vector<std::string>& argv) {
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;

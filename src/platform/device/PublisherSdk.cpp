@@ -9,7 +9,9 @@
 
 namespace ostrel {
 
-void PublisherSdk::SetDataFolder(const std::filesystem::path& folder) { s_folder = folder; }
+void PublisherSdk::SetDataFolder(const std::filesystem::path& folder) {
+    s_folder = folder;
+}
 
 std::filesystem::path PublisherSdk::EventsFile() {
     std::filesystem::path folder = s_folder;

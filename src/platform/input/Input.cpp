@@ -100,6 +100,7 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
 // --- The input phase --------------------------------------------------------------------------------
 
 void Input::Sample() {
+    sampling.Invoke();
     _mouse.BeginFrame();
     _keys.BeginFrame();
     _touches.BeginFrame();

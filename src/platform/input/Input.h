@@ -69,6 +69,9 @@ public:
     static void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
 
     // --- Listeners ----------------------------------------------------------------------------------
+    /// Raised at the start of every input phase, before the queue is applied: scripted input queues
+    /// the events due in this frame here, behind whatever the devices queued since the last frame.
+    Event<> sampling;
     /// Raised at the end of every input phase, after this frame's state is fixed and before any
     /// component runs: the UI dispatches its pointer events from here, ahead of the world.
     Event<> frameSampled;

@@ -1,6 +1,9 @@
 #include "platform/navigation/NavMeshBuilder.h"
 
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include <DetourNavMesh.h>
@@ -9,6 +12,14 @@
 #include <Recast.h>
 
 namespace ostrel {
+
+// A built tile, kept for the rest of the process: a ground that does not change between loads of a
+// scene is voxelised once, and every later load gets a mesh of the same bytes.
+struct NavMeshBuilder::KeptTile {
+    std::vector<unsigned char> data;
+    int polygonCount = 0;
+    glm::vec3 boundsMin{0}, boundsMax{0};
+};
 
 namespace {
 
@@ -31,6 +42,31 @@ struct RecastDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
 template <class T> using RecastPtr = std::unique_ptr<T, RecastDeleter>;
+
+std::mutex keptMutex;
+std::map<std::string, NavMeshBuilder::KeptTile>& Kept() {
+    static std::map<std::string, NavMeshBuilder::KeptTile> kept;
+    return kept;
+}
+
+// Everything a build reads, as bytes: the same key gives the same tile.
+std::string KeyOf(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
+    std::string key;
+    auto add = [&](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+    const size_t counts[] = {geometry.vertices.size(), geometry.indices.size(), geometry.areas.size()};
+    add(counts, sizeof counts);
+    add(geometry.vertices.data(), geometry.vertices.size() * sizeof(glm::vec3));
+    add(geometry.indices.data(), geometry.indices.size() * sizeof(int));
+    add(geometry.areas.data(), geometry.areas.size());
+    const float lengths[] = {s.cellSize,      s.cellHeight,           s.agentHeight,
+                             s.agentRadius,   s.agentMaxClimb,        s.agentMaxSlope,
+                             s.regionMinSize, s.regionMergeSize,      s.edgeMaxLength,
+                             s.edgeMaxError,  s.detailSampleDistance, s.detailSampleMaxError};
+    add(lengths, sizeof lengths);
+    const int numbers[] = {s.vertsPerPoly, s.maxQueryNodes};
+    add(numbers, sizeof numbers);
+    return key;
+}
 
 NavMeshBuildResult Failure(std::string error) {
     return NavMeshBuildResult{nullptr, "navmesh: " + error};
@@ -111,6 +147,12 @@ std::vector<unsigned char> TriangleAreas(BuildContext& context, const NavMeshGeo
 
 NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
     if (std::string problem = CheckInput(geometry, s); !problem.empty()) return Failure(problem);
+    const std::string key = KeyOf(geometry, s);
+    {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        auto it = Kept().find(key);
+        if (it != Kept().end()) return FromTile(it->second, s);
+    }
 
     std::vector<float> vertices;
     vertices.reserve(geometry.vertices.size() * 3);
@@ -195,9 +237,29 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry, const 
     if (!dtCreateNavMeshData(&params, &data, &dataSize))
         return Failure("packing the Detour tile failed (" + std::to_string(polys->nverts) + " vertices)");
 
+    NavMeshBuilder::KeptTile tile;
+    tile.data.assign(data, data + dataSize);
+    dtFree(data);
+    tile.polygonCount = polys->npolys;
+    tile.boundsMin = {polys->bmin[0], polys->bmin[1], polys->bmin[2]};
+    tile.boundsMax = {polys->bmax[0], polys->bmax[1], polys->bmax[2]};
+    NavMeshBuildResult result = FromTile(tile, s);
+    if (result.Ok()) {
+        std::lock_guard<std::mutex> lock(keptMutex);
+        Kept().emplace(key, std::move(tile));
+    }
+    return result;
+}
+
+NavMeshBuildResult NavMeshBuilder::FromTile(const KeptTile& tile, const NavMeshBuildSettings& s) {
+    // Detour owns (and frees) the bytes it is given, so each mesh gets its own copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.data.size()), DT_ALLOC_PERM));
+    if (!data) return Failure("out of memory for the Detour tile");
+    std::memcpy(data, tile.data.data(), tile.data.size());
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->_mesh.reset(dtAllocNavMesh());
-    if (!mesh->_mesh || dtStatusFailed(mesh->_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!mesh->_mesh ||
+        dtStatusFailed(mesh->_mesh->init(data, static_cast<int>(tile.data.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         return Failure("initialising the Detour mesh failed");
     }
@@ -205,9 +267,9 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry, const 
     if (!mesh->_query || dtStatusFailed(mesh->_query->init(mesh->_mesh.get(), s.maxQueryNodes)))
         return Failure("initialising the mesh query failed");
     mesh->_settings = s;
-    mesh->_polygonCount = polys->npolys;
-    mesh->_boundsMin = {polys->bmin[0], polys->bmin[1], polys->bmin[2]};
-    mesh->_boundsMax = {polys->bmax[0], polys->bmax[1], polys->bmax[2]};
+    mesh->_polygonCount = tile.polygonCount;
+    mesh->_boundsMin = tile.boundsMin;
+    mesh->_boundsMax = tile.boundsMax;
     return NavMeshBuildResult{std::move(mesh), {}};
 }
 

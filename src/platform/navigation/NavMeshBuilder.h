@@ -21,11 +21,19 @@ struct NavMeshBuildResult {
 
 /// Builds a single-tile Detour navmesh from triangle soup with Recast (voxelise, erode by the agent radius,
 /// watershed regions, polygons with height detail). Never throws; every failure comes back as text.
+/// A tile once built is kept for the rest of the process, so building the same geometry with the same
+/// settings again (the unchanged ground of a scene loaded again) copies it instead of voxelising.
 class NavMeshBuilder {
 public:
     /// Builds the walkable surface of `geometry`; a build that yields no walkable polygon fails.
     static NavMeshBuildResult Build(const NavMeshGeometry& geometry,
                                     const NavMeshBuildSettings& settings = {});
+
+    /// A built tile's bytes, polygon count and bounds, as kept between builds.
+    struct KeptTile;
+
+private:
+    static NavMeshBuildResult FromTile(const KeptTile& tile, const NavMeshBuildSettings& settings);
 };
 
 } // namespace ostrel

@@ -32,14 +32,24 @@ void UiInputBridge::Attach(UIEventSystem& ui) {
                 break;
             case InputEvent::Kind::Touch:
                 switch (e.phase) {
-                case TouchPhase::Began: target->PointerDown(e.position, e.fingerId); break;
-                case TouchPhase::Moved: target->PointerMove(e.position, e.fingerId); break;
-                case TouchPhase::Ended: target->PointerUp(e.position, e.fingerId); break;
-                case TouchPhase::Canceled: target->PointerCancel(e.fingerId); break;
-                case TouchPhase::Stationary: break;
+                case TouchPhase::Began:
+                    target->PointerDown(e.position, e.fingerId);
+                    break;
+                case TouchPhase::Moved:
+                    target->PointerMove(e.position, e.fingerId);
+                    break;
+                case TouchPhase::Ended:
+                    target->PointerUp(e.position, e.fingerId);
+                    break;
+                case TouchPhase::Canceled:
+                    target->PointerCancel(e.fingerId);
+                    break;
+                case TouchPhase::Stationary:
+                    break;
                 }
                 break;
-            case InputEvent::Kind::Key: break;
+            case InputEvent::Kind::Key:
+                break;
             }
         }
     });

@@ -12,7 +12,8 @@ namespace ostrel {
 
 TweenHandle UiTweens::Fade(CanvasGroup* group, float to, float duration) {
     if (!group) return {};
-    return Tween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, to, duration)
+    return Tween::To([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, to,
+                     duration)
         .SetTarget(group);
 }
 
@@ -25,21 +26,22 @@ TweenHandle UiTweens::Fade(Graphic* graphic, float to, float duration) {
 
 TweenHandle UiTweens::ToColor(Graphic* graphic, const Color& to, float duration) {
     if (!graphic) return {};
-    return Tween::ToColor([graphic] { return graphic->color(); }, [graphic](Color c) { graphic->SetColor(c); }, to,
-                          duration)
+    return Tween::ToColor([graphic] { return graphic->color(); },
+                          [graphic](Color c) { graphic->SetColor(c); }, to, duration)
         .SetTarget(graphic);
 }
 
 TweenHandle UiTweens::FillAmount(Image* image, float to, float duration) {
     if (!image) return {};
-    return Tween::To([image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); }, to,
-                     duration)
+    return Tween::To([image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); },
+                     to, duration)
         .SetTarget(image);
 }
 
 TweenHandle UiTweens::Value(Slider* slider, float to, float duration) {
     if (!slider) return {};
-    return Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, to, duration)
+    return Tween::To([slider] { return slider->value(); }, [slider](float v) { slider->SetValue(v); }, to,
+                     duration)
         .SetTarget(slider);
 }
 

@@ -37,9 +37,9 @@ public:
     std::string label;
     Color tint;
     std::vector<Stat> stats;
-    Ref<Transform> hand;        // inside the same template: remapped by copies
-    Ref<GameObject> other;      // another template: kept by copies
-    Ref<Shape> shape;           // an asset: kept by copies
+    Ref<Transform> hand;   // inside the same template: remapped by copies
+    Ref<GameObject> other; // another template: kept by copies
+    Ref<Shape> shape;      // an asset: kept by copies
     void Fields(FieldVisitor& v) override {
         v("kind", kind);
         v("speed", speed);
@@ -61,7 +61,8 @@ protected:
     // Loads texts by store path; returns the error report (empty on success).
     std::string Load(const std::vector<std::pair<std::string, std::string>>& files) {
         ContentLoader loader(world.engine());
-        for (const auto& [path, text] : files) loader.AddText(path, text);
+        for (const auto& [path, text] : files)
+            loader.AddText(path, text);
         loader.Load();
         return loader.ErrorReport();
     }
@@ -79,7 +80,8 @@ const char* kArcher = R"({
 })";
 
 TEST_F(ContentTest, LoadsTemplatesAssetsAndTheirFields) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* part = Resources::Load<Part>("templates/Archer");
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->kind, Kind::Golem);
@@ -96,7 +98,8 @@ TEST_F(ContentTest, LoadsTemplatesAssetsAndTheirFields) {
 }
 
 TEST_F(ContentTest, CopiesRemapInsideReferencesAndKeepOutsideOnes) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* tmpl = Resources::Load<Part>("templates/Archer");
     Part* copy = Instantiate(tmpl);
     ASSERT_NE(copy, nullptr);
@@ -111,7 +114,8 @@ TEST_F(ContentTest, CopiesRemapInsideReferencesAndKeepOutsideOnes) {
 }
 
 TEST_F(ContentTest, FieldsWriteBackInTheFormTheyLoadFrom) {
-    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}), "");
+    ASSERT_EQ(Load({{"assets/Shape", kShape}, {"templates/Arrow", kArrow}, {"templates/Archer", kArcher}}),
+              "");
     auto* part = Resources::Load<Part>("templates/Archer");
     JsonFieldWriter writer(&world.engine().resources());
     part->Fields(writer);
@@ -129,21 +133,29 @@ TEST_F(ContentTest, StrictErrorsNameFilePointerAndFault) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {R"({"components": [{"type": "Part", "sped": 1}]})", "templates/Bad.json: /components/0/sped: unknown field \"sped\""},
-        {R"({"components": [{"type": "Part", "speed": "fast"}]})", "templates/Bad.json: /components/0/speed: expected a number, found a text"},
-        {R"({"components": [{"type": "Part", "kind": "Dragon"}]})", "/components/0/kind: \"Dragon\" is not a Kind"},
-        {R"({"components": [{"type": "Part", "other": "templates/Nowhere"}]})", "/components/0/other: dangling reference \"templates/Nowhere\""},
-        {R"({"components": [{"type": "Part", "hand": "#Missing"}]})", "/components/0/hand: dangling reference \"#Missing\": no object at \"Missing\""},
-        {R"({"components": [{"type": "Part", "stats": [{"level": 1.5}]}]})", "/components/0/stats/0/level: expected an integer"},
+        {R"({"components": [{"type": "Part", "sped": 1}]})",
+         "templates/Bad.json: /components/0/sped: unknown field \"sped\""},
+        {R"({"components": [{"type": "Part", "speed": "fast"}]})",
+         "templates/Bad.json: /components/0/speed: expected a number, found a text"},
+        {R"({"components": [{"type": "Part", "kind": "Dragon"}]})",
+         "/components/0/kind: \"Dragon\" is not a Kind"},
+        {R"({"components": [{"type": "Part", "other": "templates/Nowhere"}]})",
+         "/components/0/other: dangling reference \"templates/Nowhere\""},
+        {R"({"components": [{"type": "Part", "hand": "#Missing"}]})",
+         "/components/0/hand: dangling reference \"#Missing\": no object at \"Missing\""},
+        {R"({"components": [{"type": "Part", "stats": [{"level": 1.5}]}]})",
+         "/components/0/stats/0/level: expected an integer"},
         {R"({"components": [{"type": "Nope"}]})", "/components/0/type: unknown component type \"Nope\""},
-        {R"({"children": [{"name": "A"}, {"name": "A"}]})", "/children/1/name: duplicate name \"A\" among siblings"},
+        {R"({"children": [{"name": "A"}, {"name": "A"}]})",
+         "/children/1/name: duplicate name \"A\" among siblings"},
         {R"({"colour": 1})", "templates/Bad.json: /colour: unknown field \"colour\""},
         {"{\"components\": [\n  {\"type\": \"Part\",}\n]}", "templates/Bad.json: /: invalid JSON at line 2"},
         {R"({"layer": "Nowhere"})", "/layer: unknown layer \"Nowhere\""},
     };
     for (const Case& c : cases) {
         std::string report = Load({{"templates/Bad", c.text}});
-        EXPECT_NE(report.find(c.expected), std::string::npos) << "got: " << report << "\nwanted: " << c.expected;
+        EXPECT_NE(report.find(c.expected), std::string::npos)
+            << "got: " << report << "\nwanted: " << c.expected;
         EXPECT_EQ(world.engine().resources().Find("templates/Bad"), nullptr) << "nothing half-loaded";
     }
 }
@@ -155,8 +167,7 @@ TEST_F(ContentTest, ABadFileLeavesEverythingElseUnloaded) {
 }
 
 TEST_F(ContentTest, ScenesPlaceTemplatesAndRunCreationBeforeEnable) {
-    ASSERT_EQ(Load({{"templates/Arrow", kArrow},
-                    {"scenes/Main", R"({"objects": [
+    ASSERT_EQ(Load({{"templates/Arrow", kArrow}, {"scenes/Main", R"({"objects": [
                         {"name": "Holder", "components": [{"type": "Part", "other": "#Shot"}]},
                         {"template": "templates/Arrow", "name": "Shot", "position": [0, 0, 5]}]})"}}),
               "");

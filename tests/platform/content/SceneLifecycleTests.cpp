@@ -44,8 +44,8 @@ TEST(SceneLifecycle, LoadRunsEveryAwakeThenEveryEnableThenStartsNextFrameByOrder
     std::vector<std::string> loaded;
     world.engine().sceneLoaded.Add([&](const std::string& name) { loaded.push_back(name); });
     ASSERT_TRUE(world.engine().LoadSceneNow("One"));
-    EXPECT_EQ(g_order, (std::vector<std::string>{"Field.Awake", "A.Awake", "A1.Awake", "Off.Awake", "Field.OnEnable",
-                                                "A.OnEnable", "A1.OnEnable"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"Field.Awake", "A.Awake", "A1.Awake", "Off.Awake",
+                                                 "Field.OnEnable", "A.OnEnable", "A1.OnEnable"}));
     g_order.clear();
     world.StepFrames(1);
     EXPECT_EQ(g_order, (std::vector<std::string>{"A.Start", "A1.Start", "Field.Start"}));
@@ -56,9 +56,9 @@ TEST(SceneLifecycle, LoadRunsEveryAwakeThenEveryEnableThenStartsNextFrameByOrder
     world.StepFrames(1);
     // The old scene goes root by root (each tree: OnDisable, then OnDestroy); a never-awoken component
     // gets no OnDestroy.
-    EXPECT_EQ(g_order, (std::vector<std::string>{"Field.OnDisable", "Field.OnDestroy", "A.OnDisable", "A1.OnDisable",
-                                                "A.OnDestroy", "A1.OnDestroy", "Off.OnDestroy", "B.Awake", "B.OnEnable",
-                                                "B.Start"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"Field.OnDisable", "Field.OnDestroy", "A.OnDisable",
+                                                 "A1.OnDisable", "A.OnDestroy", "A1.OnDestroy",
+                                                 "Off.OnDestroy", "B.Awake", "B.OnEnable", "B.Start"}));
     EXPECT_EQ(loaded, (std::vector<std::string>{"One", "Two"}));
 }
 

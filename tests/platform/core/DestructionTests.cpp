@@ -19,7 +19,8 @@ public:
     Ref<GameObject> destroyInHook;
     void OnDisable() override { g_log.push_back(GetName() + ".OnDisable"); }
     void OnDestroy() override {
-        g_log.push_back(GetName() + ".OnDestroy sees " + (watched ? watched->GetName() : std::string("nothing")));
+        g_log.push_back(GetName() + ".OnDestroy sees " +
+                        (watched ? watched->GetName() : std::string("nothing")));
         if (destroyInHook) Destroy(destroyInHook.Get());
     }
 };
@@ -60,8 +61,8 @@ TEST_F(DestructionTest, ChildrenGoWithTheirParentAndHooksReadSiblingsOfTheSamePa
     Destroy(unit);
     Destroy(bar);
     world.StepFrames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy sees unit", "bar.OnDisable",
-                                              "bar.OnDestroy sees unit"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy sees unit",
+                                               "bar.OnDisable", "bar.OnDestroy sees unit"}));
     EXPECT_FALSE(childRef);
 }
 
@@ -92,7 +93,8 @@ TEST_F(DestructionTest, ReusedSlotsNeverRevivesAStaleReference) {
     Ref<GameObject> stale = GameObject::Create("old");
     Destroy(stale.Get());
     world.StepFrames(1);
-    for (int i = 0; i < 10; ++i) GameObject::Create("new");
+    for (int i = 0; i < 10; ++i)
+        GameObject::Create("new");
     EXPECT_FALSE(stale);
 }
 

@@ -39,8 +39,8 @@ TEST_F(EventTest, HandlersRunInSubscriptionOrderOverASnapshot) {
     Listener* a = Make("a");
     Listener* b = Make("b");
     Listener* late = Make("late");
-    a->removeSelf = true;         // still runs in this raise
-    a->addDuringRaise = late;     // does not run in this raise
+    a->removeSelf = true;     // still runs in this raise
+    a->addDuringRaise = late; // does not run in this raise
     g_event.Add(a, &Listener::OnValue);
     g_event.Add(b, &Listener::OnValue);
     g_event.Invoke(1);

@@ -45,7 +45,8 @@ TEST_F(LifecycleTest, InstantiateRunsAwakeAndEnableInsideTheCallAndStartNextFram
 
     GameObject* copy = Instantiate(tmpl);
     copy->SetName("A");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"A(Clone).Awake", "B.Awake", "A(Clone).OnEnable", "B.OnEnable"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"A(Clone).Awake", "B.Awake", "A(Clone).OnEnable", "B.OnEnable"}));
     g_calls.clear();
     world.StepFrames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
@@ -69,8 +70,8 @@ TEST_F(LifecycleTest, ExecutionOrderRunsEarlyComponentsFirst) {
     g_calls.clear();
     world.StepFrames(2);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Start", "late.Start", "early.Update", "late.Update",
-                                                 "early.LateUpdate", "late.LateUpdate", "early.Update", "late.Update",
-                                                 "early.LateUpdate", "late.LateUpdate"}));
+                                                 "early.LateUpdate", "late.LateUpdate", "early.Update",
+                                                 "late.Update", "early.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilFirstActivation) {

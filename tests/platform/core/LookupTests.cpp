@@ -35,7 +35,8 @@ protected:
     }
     std::vector<std::string> Names(const std::vector<Tag*>& tags) {
         std::vector<std::string> names;
-        for (Tag* t : tags) names.push_back(t->GetName());
+        for (Tag* t : tags)
+            names.push_back(t->GetName());
         return names;
     }
     test::TestWorld world;
@@ -63,11 +64,13 @@ TEST_F(LookupTest, ChildrenDepthFirstInHierarchyOrderActiveOnly) {
     Child(root, "c");
     b->SetActive(false);
     EXPECT_EQ(Names(root->GetComponentsInChildren<Tag>()), (std::vector<std::string>{"a", "a1", "c"}));
-    EXPECT_EQ(Names(root->GetComponentsInChildren<Tag>(true)), (std::vector<std::string>{"a", "a1", "b", "b1", "c"}));
+    EXPECT_EQ(Names(root->GetComponentsInChildren<Tag>(true)),
+              (std::vector<std::string>{"a", "a1", "b", "b1", "c"}));
     EXPECT_EQ(root->GetComponentInChildren<Tag>()->GetName(), "a");
     EXPECT_EQ(b->GetComponentInChildren<Tag>(), nullptr);
     EXPECT_EQ(b->GetComponentInChildren<Tag>(true)->GetName(), "b");
-    EXPECT_EQ(root->transform()->Find("b/b1")->GetComponent<Tag>()->GetComponentInParent<Tag>()->GetName(), "b1");
+    EXPECT_EQ(root->transform()->Find("b/b1")->GetComponent<Tag>()->GetComponentInParent<Tag>()->GetName(),
+              "b1");
 }
 
 TEST_F(LookupTest, SceneSearchSkipsInactiveObjectsAndTemplates) {
@@ -90,7 +93,8 @@ TEST_F(LookupTest, InstantiateVariantsPlaceTheCopy) {
     slot->transform()->SetPosition({0, 0, 10});
 
     GameObject* underSlot = Instantiate(tmpl, slot->transform());
-    EXPECT_EQ(underSlot->transform()->localPosition(), glm::vec3(1, 0, 0)) << "keeps the template's local placement";
+    EXPECT_EQ(underSlot->transform()->localPosition(), glm::vec3(1, 0, 0))
+        << "keeps the template's local placement";
     EXPECT_EQ(underSlot->transform()->position(), glm::vec3(1, 0, 10));
 
     GameObject* atPoint = Instantiate(tmpl, glm::vec3(5, 0, 5), glm::quat(1, 0, 0, 0));

@@ -10,9 +10,11 @@ namespace {
 TEST(RandomTest, SameSeedSameSequence) {
     Random::InitState(42);
     int a[5];
-    for (int& v : a) v = Random::Range(0, 1000);
+    for (int& v : a)
+        v = Random::Range(0, 1000);
     Random::InitState(42);
-    for (int v : a) EXPECT_EQ(Random::Range(0, 1000), v);
+    for (int v : a)
+        EXPECT_EQ(Random::Range(0, 1000), v);
 }
 
 TEST(RandomTest, EmptyRangeReturnsItsBoundAndStillConsumesADraw) {

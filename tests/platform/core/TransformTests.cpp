@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/Transform.h"
 #include "support/TestWorld.h"
@@ -11,8 +12,8 @@ namespace ostrel {
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                        << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 class TransformTest : public ::testing::Test {
@@ -65,9 +66,45 @@ TEST_F(TransformTest, WorldPoseThroughParentsAndReparenting) {
     EXPECT_EQ(child->transform()->parent(), nullptr);
 }
 
+// The kept world values follow every change above them: a grandparent moved or turned, a middle
+// object re-parented, a clone instantiated from a moved template.
+TEST_F(TransformTest, KeptWorldPosesFollowChangesAboveThem) {
+    Transform* top = GameObject::Create("top")->transform();
+    Transform* mid = GameObject::Create("mid")->transform();
+    Transform* leaf = GameObject::Create("leaf")->transform();
+    mid->SetParent(top, false);
+    leaf->SetParent(mid, false);
+    leaf->SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf->position(), {0, 0, 1});
+    ExpectNear(leaf->forward(), {0, 0, 1});
+
+    top->SetPosition({5, 0, 0});
+    ExpectNear(leaf->position(), {5, 0, 1});
+    top->SetEulerAngles({0, 90, 0});
+    ExpectNear(leaf->position(), {6, 0, 0});
+    ExpectNear(leaf->forward(), {1, 0, 0});
+    ExpectNear(leaf->InverseTransformPoint({6, 0, 0}), {0, 0, 0});
+    top->SetLocalScale({2, 2, 2});
+    ExpectNear(leaf->position(), {7, 0, 0});
+
+    Transform* other = GameObject::Create("other")->transform();
+    other->SetPosition({0, 3, 0});
+    mid->SetParent(other, false); // the leaf's own parent is unchanged, its grandparent is not
+    ExpectNear(leaf->position(), {0, 3, 1});
+    ExpectNear(leaf->forward(), {0, 0, 1});
+
+    Transform* copy = Instantiate(mid->gameObject())->transform();
+    ExpectNear(copy->GetChild(0)->position(), copy->position() + glm::vec3(0, 0, 1));
+    const glm::vec3 copied = copy->GetChild(0)->position();
+    other->SetPosition({0, -3, 0});
+    ExpectNear(leaf->position(), {0, -3, 1});
+    ExpectNear(copy->GetChild(0)->position(), copied);
+}
+
 TEST_F(TransformTest, SiblingOrderAndFind) {
     GameObject* root = GameObject::Create("root");
-    for (const char* n : {"a", "b", "c"}) GameObject::Create(n)->transform()->SetParent(root->transform());
+    for (const char* n : {"a", "b", "c"})
+        GameObject::Create(n)->transform()->SetParent(root->transform());
     Transform* c = root->transform()->Find("c");
     ASSERT_NE(c, nullptr);
     c->SetAsFirstSibling();

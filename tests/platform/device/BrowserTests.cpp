@@ -26,7 +26,8 @@ TEST(BrowserTest, OpensOnlyWebAddressesAndPassesThemAsOneArgument) {
         {"-https://example.org", false},
         {"", false},
     };
-    for (const auto& [url, accepted] : cases) EXPECT_EQ(Browser::OpenURL(url), accepted) << url;
+    for (const auto& [url, accepted] : cases)
+        EXPECT_EQ(Browser::OpenURL(url), accepted) << url;
     ASSERT_EQ(launched.size(), 3u);
     EXPECT_EQ(launched[2], (std::vector<std::string>{"xdg-open", "http://example.org/a?b=c&d=$(reboot)"}));
     EXPECT_TRUE(world.Logged("only http and https addresses are opened"));

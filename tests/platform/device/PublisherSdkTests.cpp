@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -31,9 +32,10 @@ TEST_F(PublisherSdkTest, EventsAreAppendedAsJsonLinesInTheDataFolder) {
     PublisherSdk::GameFinished(true, 0, "8");
     PublisherSdk::GameFinished(false, 0, "8");
     EXPECT_EQ(Lines(PublisherSdk::EventsFile()),
-              (std::vector<std::string>{R"({"event":"game_started","level":"7"})",
-                                        R"({"event":"game_finished","level":"8","properties":{},"score":0,"success":true})",
-                                        R"({"event":"game_finished","level":"8","properties":{},"score":0,"success":false})"}));
+              (std::vector<std::string>{
+                  R"({"event":"game_started","level":"7"})",
+                  R"({"event":"game_finished","level":"8","properties":{},"score":0,"success":true})",
+                  R"({"event":"game_finished","level":"8","properties":{},"score":0,"success":false})"}));
 }
 
 TEST_F(PublisherSdkTest, WithoutAFolderTheApplicationDataPathServesAndWithNeitherEventsAreDropped) {

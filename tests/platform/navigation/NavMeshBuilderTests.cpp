@@ -30,6 +30,30 @@ TEST(NavMeshBuilder, GroundSlabBoxBuildsOnItsTop) {
     EXPECT_FALSE(result.navMesh->IsOnMesh({0.0f, -1.0f, 0.0f}));
 }
 
+// The same ground built again (a scene loaded again) is a mesh of its own with the same walkable
+// surface; a moved obstacle or other settings build anew.
+TEST(NavMeshBuilder, TheSameGroundBuiltAgainIsTheSameMesh) {
+    NavMeshGeometry ground = navtest::FieldGeometry(Field::Wall);
+    NavMeshBuildResult first = NavMeshBuilder::Build(ground);
+    NavMeshBuildResult again = NavMeshBuilder::Build(ground);
+    ASSERT_TRUE(first.Ok() && again.Ok());
+    EXPECT_NE(first.navMesh->Detour(), again.navMesh->Detour());
+    EXPECT_EQ(again.navMesh->PolygonCount(), first.navMesh->PolygonCount());
+    EXPECT_EQ(again.navMesh->BoundsMax(), first.navMesh->BoundsMax());
+    first.navMesh.reset(); // each mesh owns its bytes
+    EXPECT_TRUE(again.navMesh->IsOnMesh({-6.55f, 0.0f, 5.0f}));
+
+    NavMeshBuildSettings wider;
+    wider.agentRadius = 0.6f;
+    NavMeshBuildResult eroded = NavMeshBuilder::Build(ground, wider);
+    ASSERT_TRUE(eroded.Ok());
+    EXPECT_FALSE(eroded.navMesh->IsOnMesh({-6.55f, 0.0f, 5.0f}));
+    NavMeshGeometry flat = navtest::FieldGeometry(Field::Flat);
+    NavMeshBuildResult other = NavMeshBuilder::Build(flat);
+    ASSERT_TRUE(other.Ok());
+    EXPECT_NE(other.navMesh->PolygonCount(), again.navMesh->PolygonCount());
+}
+
 NavMeshGeometry WithIndices(std::vector<int> indices) {
     NavMeshGeometry g = navtest::FieldGeometry(Field::Flat);
     g.indices = std::move(indices);

@@ -28,7 +28,8 @@ TEST(UiTweens, WidgetValuesReachTheirEndsAndKillByWidgetFindsThem) {
     EXPECT_FLOAT_EQ(group->alpha(), 0);
     EXPECT_FLOAT_EQ(image->color().a, 0.25f);
     EXPECT_FLOAT_EQ(image->fillAmount(), 1);
-    EXPECT_FLOAT_EQ(slider->value(), slider->minValue()) << "a tween towards minus infinity ends at the minimum";
+    EXPECT_FLOAT_EQ(slider->value(), slider->minValue())
+        << "a tween towards minus infinity ends at the minimum";
 
     UiTweens::ToColor(image, Color{1, 0, 0, 1}, 1);
     world.StepFrames(1);

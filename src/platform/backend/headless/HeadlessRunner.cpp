@@ -6,10 +6,13 @@
 
 namespace ostrel {
 
-void HeadlessRunner::Step() { _engine.FixedStepFrame(); }
+void HeadlessRunner::Step() {
+    _engine.FixedStepFrame();
+}
 
 void HeadlessRunner::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i)
+        Step();
 }
 
 int HeadlessRunner::StepSeconds(double seconds) {

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
+#include "platform/core/Log.h"
 
 namespace ostrel {
 
@@ -17,7 +18,8 @@ int MixerVolume(float gain) {
 }
 } // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error,
+                                                       std::filesystem::path contentRoot) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -28,6 +30,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    backend->_contentRoot = std::move(contentRoot);
     Mix_AllocateChannels(CHANNELS);
     backend->_channelVoices.assign(CHANNELS, 0);
     return backend;
@@ -36,18 +39,40 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : _chunks)
-        Mix_FreeChunk(chunk);
+        if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const SdlAudioBackend::FileSamples& SdlAudioBackend::FileOf(const AudioClip& clip) {
+    auto it = _files.find(clip.GetInstanceID());
+    if (it != _files.end()) return it->second;
+    FileSamples& read = _files[clip.GetInstanceID()]; // a file that cannot be read is tried once
+    std::string error;
+    if (!WavFile::Read(_contentRoot / clip.file(), read.pcm, read.rate, error)) {
+        Log::Error("AudioClip \"" + clip.GetName() + "\": " + error);
+        read = {};
+    }
+    return read;
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
     ChunkKey key{clip.GetInstanceID(), clip.samples().size(), static_cast<int>(std::lround(pitch * 1000))};
     auto it = _chunks.find(key);
     if (it != _chunks.end()) return it->second;
+    std::vector<int16_t> pcm;
+    int clipRate = clip.sampleRate();
+    if (clip.hasSamples()) {
+        pcm = clip.ToPcm16();
+    } else {
+        const FileSamples& file = FileOf(clip);
+        pcm = file.pcm;
+        clipRate = file.rate;
+    }
+    if (pcm.empty() || clipRate <= 0) return _chunks[key] = nullptr;
     // Declaring a faster rate plays the clip higher and shorter; the mixer converts to the device rate.
-    int rate = std::max(1, static_cast<int>(std::lround(clip.sampleRate() * std::max(0.05f, pitch))));
-    std::vector<uint8_t> wav = WavFile::Encode(clip.ToPcm16(), rate);
+    int rate = std::max(1, static_cast<int>(std::lround(clipRate * std::max(0.05f, pitch))));
+    std::vector<uint8_t> wav = WavFile::Encode(pcm, rate);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     _chunks[key] = chunk; // a clip the mixer refuses stays silent without a retry every time
     return chunk;
@@ -62,7 +87,7 @@ int SdlAudioBackend::ChannelOf(AudioVoiceId voice) const {
 
 AudioVoiceId SdlAudioBackend::PlayVoice(const AudioVoiceRequest& request) {
     AudioVoiceId voice = _nextVoice++;
-    if (!request.clip || !request.clip->hasSamples()) return voice;
+    if (!request.clip || (!request.clip->hasSamples() && request.clip->file().empty())) return voice;
     Mix_Chunk* chunk = ChunkFor(*request.clip, request.pitch);
     if (!chunk) return voice;
     int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);

@@ -59,7 +59,7 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
 
     if (options.sound) {
         std::string why;
-        if (auto mixer = SdlAudioBackend::Open(why))
+        if (auto mixer = SdlAudioBackend::Open(why, options.contentRoot))
             AudioSystem::Get().SetBackend(std::move(mixer));
         else
             _warnings.push_back("no sound: " + why);

@@ -21,7 +21,7 @@ struct SdlRunOptions {
     std::filesystem::path screenshot;  ///< write a PNG of the last frame here (empty: none)
     bool bench = false;                ///< no vsync and no pacing: frames as fast as they go, timed
     std::string font;                  ///< font file instead of DejaVu Sans
-    std::filesystem::path contentRoot; ///< where sprite texture files are found
+    std::filesystem::path contentRoot; ///< where sprite texture and sound files are found
     int multisamples = 4;              ///< anti-aliasing samples (0 for none)
     bool sound = true;                 ///< open the audio device
 };

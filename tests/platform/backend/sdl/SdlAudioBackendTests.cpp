@@ -9,7 +9,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/audio/WavFile.h"
 #include "platform/backend/sdl/SdlAudioBackend.h"
+#include "platform/core/ResourceStore.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -90,6 +93,32 @@ TEST_F(SdlAudio, SourcesPlayThroughTheMixerOnceItIsTheBackend) {
     source->PlayOneShot(clip.get());
     source->PlayOneShot(clip.get(), 0.5f);
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+// A clip that names a WAV file is read from the content folder when it first plays, then kept; a file
+// that cannot be read plays silence.
+TEST_F(SdlAudio, AClipsFileIsReadWhenItFirstPlays) {
+    std::string error;
+    backend.reset();
+    backend = SdlAudioBackend::Open(error, world.dataDir());
+    ASSERT_NE(backend, nullptr) << error;
+    RegisterAudioTypes();
+    ASSERT_EQ(world.LoadContent(
+                  {{"assets/Sounds/Tone", R"({"type": "AudioClip", "length": 1, "file": "tone.wav"})"},
+                   {"assets/Sounds/Lost", R"({"type": "AudioClip", "length": 1, "file": "lost.wav"})"}}),
+              "");
+    AudioClip* tone = Resources::Load<AudioClip>("assets/Sounds/Tone");
+    ASSERT_NE(tone, nullptr);
+    EXPECT_FALSE(tone->hasSamples()) << "nothing is read at load";
+    ASSERT_TRUE(WavFile::WriteClip(world.dataDir() / "tone.wav", *clip, error)) << error;
+    Play(1, false, tone);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    std::filesystem::remove(world.dataDir() / "tone.wav");
+    Play(1, false, tone);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "read once, then kept";
+    EXPECT_NE(Play(1, false, Resources::Load<AudioClip>("assets/Sounds/Lost")), 0u);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "a missing file is silence";
+    EXPECT_FALSE(tone->hasSamples()) << "the clip keeps its content length alone";
 }
 
 } // namespace

@@ -318,5 +318,25 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
 }
 
+// A replay script with a fault is refused before any window opens, naming the file and line.
+TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
+    const fs::path script = dir / "press.input";
+    std::ofstream(script) << "# press the battle button\n"
+                          << R"({"frame": 10, "type": "tap", "x": 270, "y": 880})"
+                          << "\n"
+                          << R"({"frame": 20, "type": "press", "x": 270, "y": 880})"
+                          << "\n";
+    const fs::path log = dir / "play.log";
+    std::ostringstream cmd;
+    cmd << "ASAN_OPTIONS=detect_leaks=0 '" << OSTREL_BINARY << "' --content '" << OSTREL_SDL_TEST_CONTENT
+        << "' play --frames 1 --mute --data-dir '" << (dir / "data").string() << "' --input '"
+        << script.string() << "' >'" << log.string() << "' 2>&1";
+    int status = std::system(cmd.str().c_str());
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << output;
+    EXPECT_NE(output.find(script.string() + ":3: unknown type \"press\""), std::string::npos) << output;
+}
+
 } // namespace
 } // namespace ostrel

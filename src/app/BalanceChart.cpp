@@ -1,0 +1,191 @@
+#include "app/BalanceChart.h"
+
+#include <algorithm>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <cmath>
+#include <cstdio>
+
+namespace ostrel {
+
+namespace {
+
+constexpr double LEFT = 80, RIGHT = 90, TOP = 60, BOTTOM = 70;
+
+struct Frame {
+    double minLevel = 0, maxLevel = 1, maxAttempts = 1, maxUnits = 1;
+    double X(double level) const {
+        return LEFT + (level - minLevel) / (maxLevel - minLevel) * (BalanceChart::WIDTH - LEFT - RIGHT);
+    }
+    double Y(double value, double top) const {
+        return BalanceChart::HEIGHT - BOTTOM - value / top * (BalanceChart::HEIGHT - TOP - BOTTOM);
+    }
+};
+
+// A round step that puts about `count` ticks over `span`.
+double TickStep(double span, int count) {
+    double raw = span / count;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= m * power) return m * power;
+    return 10 * power;
+}
+
+double RoundUp(double value, double step) {
+    return std::max(step, std::ceil(value / step) * step);
+}
+
+void Text(cairo_t* cr, double x, double y, const std::string& text, double alignX, double alignY) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, x - e.width * alignX - e.x_bearing, y - e.height * alignY - e.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+void Draw(cairo_t* cr, const std::vector<LevelSummary>& levels) {
+    const double W = BalanceChart::WIDTH, H = BalanceChart::HEIGHT;
+    Frame f;
+    f.minLevel = levels.front().level;
+    f.maxLevel = std::max<double>(levels.back().level, f.minLevel + 1);
+    for (const LevelSummary& s : levels) {
+        f.maxAttempts = std::max<double>(f.maxAttempts, s.p90Attempts);
+        f.maxUnits = std::max(f.maxUnits, s.meanUnitsBought);
+    }
+    double attemptStep = TickStep(f.maxAttempts, 5), unitStep = TickStep(f.maxUnits, 5);
+    f.maxAttempts = RoundUp(f.maxAttempts * 1.05, attemptStep);
+    f.maxUnits = RoundUp(f.maxUnits * 1.05, unitStep);
+
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 13);
+
+    // Grid and axes.
+    cairo_set_line_width(cr, 1);
+    for (double v = 0; v <= f.maxAttempts + 1e-9; v += attemptStep) {
+        cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+        cairo_move_to(cr, LEFT, f.Y(v, f.maxAttempts));
+        cairo_line_to(cr, W - RIGHT, f.Y(v, f.maxAttempts));
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        Text(cr, LEFT - 8, f.Y(v, f.maxAttempts), Number(v), 1, 0.5);
+    }
+    cairo_set_source_rgb(cr, 0.75, 0.35, 0.05);
+    for (double v = 0; v <= f.maxUnits + 1e-9; v += unitStep)
+        Text(cr, W - RIGHT + 8, f.Y(v, f.maxUnits), Number(v), 0, 0.5);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    double levelStep = TickStep(f.maxLevel - f.minLevel, 10);
+    for (double l = std::ceil(f.minLevel / levelStep) * levelStep; l <= f.maxLevel + 1e-9; l += levelStep)
+        Text(cr, f.X(l), H - BOTTOM + 8, Number(l), 0.5, 0);
+    cairo_rectangle(cr, LEFT, TOP, W - LEFT - RIGHT, H - TOP - BOTTOM);
+    cairo_stroke(cr);
+
+    // The 10–90 % band of attempts, then the median over it.
+    cairo_set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
+    for (size_t i = 0; i < levels.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
+                                            f.Y(levels[i].p90Attempts, f.maxAttempts));
+    for (size_t i = levels.size(); i-- > 0;)
+        cairo_line_to(cr, f.X(levels[i].level), f.Y(levels[i].p10Attempts, f.maxAttempts));
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.3, 0.75);
+    cairo_set_line_width(cr, 2.5);
+    for (size_t i = 0; i < levels.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
+                                            f.Y(levels[i].medianAttempts, f.maxAttempts));
+    cairo_stroke(cr);
+
+    // Units bought on the second axis, dashed.
+    double dash[] = {7, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_source_rgb(cr, 0.85, 0.4, 0.05);
+    cairo_set_line_width(cr, 2);
+    for (size_t i = 0; i < levels.size(); ++i)
+        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
+                                            f.Y(levels[i].meanUnitsBought, f.maxUnits));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    // Titles and legend.
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_font_size(cr, 18);
+    Text(cr, W / 2, 18, "Attempts per level", 0.5, 0.5);
+    cairo_set_font_size(cr, 14);
+    Text(cr, W / 2, H - 22, "Level", 0.5, 0.5);
+    cairo_save(cr);
+    cairo_translate(cr, 24, H / 2);
+    cairo_rotate(cr, -M_PI / 2);
+    Text(cr, 0, 0, "Lost battles before the win", 0.5, 0.5);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0.75, 0.35, 0.05);
+    cairo_translate(cr, W - 24, H / 2);
+    cairo_rotate(cr, M_PI / 2);
+    Text(cr, 0, 0, "Units bought (mean)", 0.5, 0.5);
+    cairo_restore(cr);
+
+    cairo_set_font_size(cr, 13);
+    double lx = LEFT, ly = TOP - 16;
+    cairo_set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
+    cairo_rectangle(cr, lx, ly - 6, 26, 12);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, lx + 34, ly, "10-90 % of runs", 0, 0.5);
+    cairo_set_source_rgb(cr, 0.1, 0.3, 0.75);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, lx + 160, ly);
+    cairo_line_to(cr, lx + 186, ly);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, lx + 194, ly, "median attempts", 0, 0.5);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_source_rgb(cr, 0.85, 0.4, 0.05);
+    cairo_move_to(cr, lx + 330, ly);
+    cairo_line_to(cr, lx + 356, ly);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, lx + 364, ly, "units bought", 0, 0.5);
+}
+
+std::string Finish(cairo_surface_t* surface, cairo_t* cr, const std::string& what) {
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    return status == CAIRO_STATUS_SUCCESS ? std::string() : what + ": " + cairo_status_to_string(status);
+}
+
+} // namespace
+
+std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const std::filesystem::path& base) {
+    if (levels.empty()) return "no level to draw";
+    std::string png = base.string() + ".png", svg = base.string() + ".svg";
+
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
+    cairo_t* cr = cairo_create(image);
+    Draw(cr, levels);
+    std::string error = Finish(image, cr, png);
+    if (error.empty() && cairo_surface_write_to_png(image, png.c_str()) != CAIRO_STATUS_SUCCESS)
+        error = png + ": cannot be written";
+    cairo_surface_destroy(image);
+    if (!error.empty()) return error;
+
+    cairo_surface_t* vector = cairo_svg_surface_create(svg.c_str(), WIDTH, HEIGHT);
+    cr = cairo_create(vector);
+    Draw(cr, levels);
+    error = Finish(vector, cr, svg);
+    cairo_surface_finish(vector);
+    if (error.empty() && cairo_surface_status(vector) != CAIRO_STATUS_SUCCESS)
+        error = svg + ": cannot be written";
+    cairo_surface_destroy(vector);
+    return error;
+}
+
+} // namespace ostrel

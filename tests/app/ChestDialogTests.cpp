@@ -1,0 +1,177 @@
+// The chest dialog and the key panel as the shipped main scene has them.
+#include <gtest/gtest.h>
+
+#include "app/GameContent.h"
+#include "army/ArmyTypes.h"
+#include "army/Squad.h"
+#include "battle/BattleTypes.h"
+#include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/storage/StoreDatabase.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/CardsMgr.h"
+#include "progression/KeyPanel.h"
+#include "progression/OpenChestDialog.h"
+#include "progression/ProgressionTypes.h"
+#include "shell/DialogMgr.h"
+#include "shell/HapticsSystem.h"
+#include "shell/HeadlessHapticsBackend.h"
+#include "support/TestWorld.h"
+
+namespace ostrel {
+namespace {
+
+class ChestDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        Reset();
+        auto opened = StoreDatabase::OpenInFolder(world.dataDir());
+        ASSERT_TRUE(opened.Ok()) << opened.error;
+        store = std::move(opened.database);
+        PlayerPrefs::Bind(store.get());
+        ASSERT_EQ(world.LoadShippedContent(), "");
+        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
+        world.StepSeconds(0.5);
+        haptics().ClearRecords();
+    }
+    void TearDown() override {
+        for (const std::string& line : world.logLines())
+            EXPECT_TRUE(line.rfind("error:", 0) != 0 && line.rfind("warning:", 0) != 0) << line;
+        PlayerPrefs::Bind(nullptr);
+        Reset();
+    }
+    static void Reset() {
+        ResetBattleStatics();
+        ResetArmyStatics();
+        ResetProgressionStatics();
+    }
+    static HeadlessHapticsBackend& haptics() { return *HapticsSystem::Get().headless(); }
+    static CardsMgr& cards() { return *CardsMgr::Instance(); }
+    // A chest dialog for the kind holding `count` cards, shown.
+    OpenChestDialog* Show(UnitType kind, int count) {
+        cards().CardsCount[kind] = count;
+        OpenChestDialog* chest = DialogMgr::Instance()->Create<OpenChestDialog>();
+        if (!chest) return nullptr;
+        chest->Initialize(cards().GetSquad(kind));
+        chest->RequestShow();
+        return chest;
+    }
+    double HeavyImpactTime(size_t i) {
+        std::vector<double> times;
+        for (const HapticRecord& r : haptics().records())
+            if (r.preset == HapticPreset::HeavyImpact) times.push_back(r.time);
+        return i < times.size() ? times[i] : -1;
+    }
+
+    test::TestWorld world;
+    std::unique_ptr<StoreDatabase> store;
+};
+
+TEST_F(ChestDialogTest, TheCardIsPresentedWithItsNewOrDuplicateMessage) {
+    struct Case {
+        int count;
+        const char* message;
+    } cases[] = {{1, "New Unit!"},
+                 {2, "Duplicate!\nNeed 1 more to upgrade"},
+                 {3, "Duplicate!\nUnit upgraded!"},
+                 {6, "Duplicate!\nNeed 3 more to upgrade"},
+                 {17, "Duplicate!\nUnit upgraded!"},
+                 {18, "Duplicate!\nMax level reached!"}};
+    for (const Case& c : cases) {
+        OpenChestDialog* chest = Show(UnitType::Bomber, c.count);
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(chest->IsDuplicateText->text(), c.message) << c.count << " cards";
+        EXPECT_EQ(chest->CardName->text(), "Bomber");
+        EXPECT_EQ(chest->CardRarity->text(), "Rare");
+        ASSERT_NE(chest->CardSprite->sprite.Get(), nullptr) << "the card's picture";
+        chest->Hide(true);
+    }
+}
+
+// The chest panel is fully in 0.55 s after Initialize; the opening ends with the card panel popping
+// in 1.9 s after the press, with heavy impulses at the landing (0.55 s) and at the burst (1.9 s).
+TEST_F(ChestDialogTest, TheOpeningPlaysItsStepsAtTheirTimes) {
+    int fullyShown = 0;
+    double shownAt = -1;
+    OpenChestDialog::OnDialogFullyShownEvent.Add([&] {
+        ++fullyShown;
+        shownAt = Time::timeAsDouble();
+    });
+    const double made = Time::timeAsDouble();
+    OpenChestDialog* chest = Show(UnitType::Archer, 1);
+    ASSERT_NE(chest, nullptr);
+    world.StepSeconds(1);
+    EXPECT_EQ(fullyShown, 1);
+    EXPECT_NEAR(shownAt - made, 0.55, 0.02);
+
+    auto* youGot = chest->transform()->Find("YouGotPanel");
+    ASSERT_NE(youGot, nullptr);
+    EXPECT_FALSE(youGot->gameObject()->activeSelf());
+    const double pressed = Time::timeAsDouble();
+    chest->OpenChestClicked();
+    EXPECT_TRUE(chest->BG1->activeSelf());
+    EXPECT_TRUE(chest->BG2->activeSelf());
+    EXPECT_FALSE(chest->MainPanel->activeSelf());
+    world.StepSeconds(1.8);
+    EXPECT_FALSE(youGot->gameObject()->activeSelf()) << "the chest is still on its way";
+    world.StepSeconds(0.2);
+    EXPECT_TRUE(youGot->gameObject()->activeSelf());
+    EXPECT_NEAR(HeavyImpactTime(0) - pressed, 0.55, 0.02);
+    EXPECT_NEAR(HeavyImpactTime(1) - pressed, 1.9, 0.02);
+    EXPECT_EQ(HeavyImpactTime(2), -1);
+    auto* burst = chest->transform()->Find("AnimationPanel/ChestOpenPS");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->GetComponent<ParticleSystem>()->emittedCount(), 100);
+    world.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(youGot->localScale().x, 1);
+}
+
+// Closing the dialog during the opening ends the opening with it: no late haptic, no card panel.
+TEST_F(ChestDialogTest, ClosingDuringTheOpeningLeavesNothingBehind) {
+    OpenChestDialog* chest = Show(UnitType::Archer, 1);
+    ASSERT_NE(chest, nullptr);
+    world.StepSeconds(1);
+    chest->OpenChestClicked();
+    world.StepSeconds(0.2);
+    chest->Hide(true);
+    world.StepSeconds(3);
+    EXPECT_EQ(world.engine().FindObjectOfType<OpenChestDialog>(), nullptr);
+    EXPECT_EQ(haptics().Count(HapticRecordKind::Preset), 0u);
+}
+
+TEST_F(ChestDialogTest, TheKeyPanelShowsUpToThreeKeys) {
+    KeyPanel* panel = world.engine().FindObjectOfType<KeyPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->keys.size(), 3u);
+    auto shown = [&] {
+        int n = 0;
+        for (const Ref<Image>& key : panel->keys)
+            n += key->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "a fresh game holds no key";
+    struct Case {
+        int keys, shown;
+    } cases[] = {{5, 3}, {2, 2}, {-2, 0}, {3, 3}, {0, 0}};
+    for (const Case& c : cases) {
+        Storage::SetKeys(c.keys);
+        EXPECT_EQ(shown(), c.shown) << c.keys << " keys";
+        EXPECT_EQ(panel->Count(), c.keys);
+    }
+    // A count past the icons pops none and complains of nothing.
+    panel->SetKeyCount(4);
+    panel->Animate();
+    panel->SetKeyCount(2);
+    panel->Animate();
+    EXPECT_EQ(panel->keys[1]->transform()->localScale().x, 0) << "the second key pops in";
+    world.StepSeconds(1.1);
+    EXPECT_NEAR(panel->keys[1]->transform()->localScale().x, 1, 1e-4);
+}
+
+} // namespace
+} // namespace ostrel
