@@ -53,6 +53,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
         "--input", _input,
         "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag("--fixed-step", _fixedStep,
+                       "Advance the game 1/60 s every frame whatever the real time, so that a run "
+                       "with --input and --frames plays the same every time");
     _command->add_flag(
         "--simulate", _simulate,
         "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
@@ -156,6 +159,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     options.font = _font;
     options.contentRoot = content;
     options.sound = !_mute;
+    options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = std::max(0, _msaa);
     SdlRunner runner(engine);
     std::string error;

@@ -49,6 +49,7 @@ private:
     bool _demo = false;
     bool _simulate = false;
     bool _mute = false;
+    bool _fixedStep = false;
     bool _log = false;
 };
 

@@ -205,6 +205,7 @@ void SceneRenderer::DrawParticles(const Camera& camera) {
     const double now = Time::timeAsDouble();
     for (const ParticleSystem* ps : fx->systems()) {
         if (ps->particleCount() == 0) continue;
+        if (ps->GetComponentInParent<Canvas>()) continue; // drawn with its canvas, in its units
         _particleBuffer.clear();
         ps->GetParticles(now, _particleBuffer);
         const Color& c = ps->startColor;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -43,10 +45,31 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
                 DrawImage(*image, image->color().a * state.alpha);
             else if (const auto* text = dynamic_cast<const Text*>(component.get()))
                 DrawText(*text, text->color().a * state.alpha, screenSpace);
+            else if (const auto* ps = dynamic_cast<const ParticleSystem*>(component.get()))
+                DrawParticles(*ps, state.alpha);
         }
     }
     for (size_t i = 0; i < go->childCount(); ++i)
         Walk(go->GetChild(i), state, false, screenSpace);
+}
+
+// Particles of an effect inside a canvas stand in the canvas's units (a size in pixels on a
+// screen-space canvas): soft dots that swell a little and fade out over their lives.
+void UiRenderer::DrawParticles(const ParticleSystem& ps, float alpha) {
+    if (ps.particleCount() == 0) return;
+    _particles.clear();
+    ps.GetParticles(Time::timeAsDouble(), _particles);
+    const GLuint texture = _textures.Texture("builtin/soft").id();
+    const Color& c = ps.startColor;
+    const float half = ps.startSize * 0.5f;
+    for (const ParticleSystem::ParticleState& p : _particles) {
+        const float size = half * (0.7f + 0.6f * p.age);
+        const glm::vec3 corners[4] = {
+            p.position + glm::vec3(-size, -size, 0), p.position + glm::vec3(-size, size, 0),
+            p.position + glm::vec3(size, size, 0), p.position + glm::vec3(size, -size, 0)};
+        _batch.Quad(texture, corners, {0, 0, 1, 1}, {c.r, c.g, c.b, c.a * alpha * (1 - p.age)});
+        ++_drawn;
+    }
 }
 
 void UiRenderer::DrawImage(const Image& image, float alpha) {
@@ -61,6 +84,16 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
 
     glm::vec2 lo = r.min, hi = r.max();
     glm::vec4 uv = region.uv;
+    if (const Sprite* sprite = image.sprite.Get(); image.type == ImageType::Sliced && sprite) {
+        for (const Image::Slice& slice :
+             Image::Slices(r, uv, sprite->size(), sprite->border, image.pixelsPerUnitMultiplier)) {
+            const glm::vec2 a = slice.rect.min, b = slice.rect.max();
+            const glm::vec3 corners[4] = {ToWorld(m, a.x, a.y), ToWorld(m, a.x, b.y), ToWorld(m, b.x, b.y),
+                                          ToWorld(m, b.x, a.y)};
+            _batch.Quad(region.texture, corners, slice.uv, color);
+        }
+        return;
+    }
     if (image.type == ImageType::Filled) {
         const float f = image.fillAmount();
         if (f <= 0) return;

@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
 #include <glm/mat4x4.hpp>
 
 #include "platform/backend/sdl/QuadBatch.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextureCache.h"
+#include "platform/fx/ParticleSystem.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace ostrel {
@@ -13,10 +16,11 @@ class GameObject;
 class Image;
 class Text;
 
-/// Draws UI trees into a QuadBatch: images (plain, sprites, filled horizontally, vertically or
-/// radially) and texts, parent before children and later siblings over earlier ones, each faded by the
-/// canvas groups above it. A nested canvas that is disabled hides its part of the tree. Screen-space
-/// canvases are drawn in pixels with texts on whole pixels; world-space ones where their rects stand.
+/// Draws UI trees into a QuadBatch: images (plain, sprites, sliced, filled horizontally, vertically or
+/// radially), texts and particle effects (in the canvas's units), parent before children and later
+/// siblings over earlier ones, each faded by the canvas groups above it. A nested canvas that is disabled
+/// hides its part of the tree. Screen-space canvases are drawn in pixels with texts on whole pixels;
+/// world-space ones where their rects stand.
 class UiRenderer {
 public:
     /// Draws with these, which must outlive it.
@@ -33,6 +37,7 @@ public:
 private:
     void Walk(const GameObject* go, CanvasGroup::State state, bool isRoot, bool screenSpace);
     void DrawImage(const Image& image, float alpha);
+    void DrawParticles(const ParticleSystem& ps, float alpha);
     void DrawText(const Text& text, float alpha, bool screenSpace);
     void RadialFill(const Image& image, const glm::mat4& toWorld, const TextureRegion& region,
                     const glm::vec4& color);
@@ -41,6 +46,7 @@ private:
     TextureCache& _textures;
     TextCache& _texts;
     int _drawn = 0;
+    std::vector<ParticleSystem::ParticleState> _particles;
 };
 
 } // namespace ostrel
