@@ -54,7 +54,8 @@ protected:
     }
 
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
-    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture) {
+    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
+              int frames = FRAMES) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
             Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
             return false;
@@ -64,7 +65,7 @@ protected:
         cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
                "tcp' '"
             << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
-            << " --frames " << FRAMES << " --size " << WIDTH << "x" << HEIGHT
+            << " --frames " << frames << " --size " << WIDTH << "x" << HEIGHT
             << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
             << shot.string() << "' >'" << log.string() << "' 2>&1";
         int status = std::system(cmd.str().c_str());
@@ -316,6 +317,46 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     for (Text* text : FindObjectsOfType<Text>())
         if (!text->text().empty()) ++texts;
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
+}
+
+// A script plays the first two levels as a player would: the victory dialog of level 0 (x2), then
+// level 1 won, its victory continued and the chest opened, which ends with the card shown.
+TEST_F(WindowSmoke, AnInputScriptReachesTheVictoryAndTheChestDialogs) {
+    const char* env = std::getenv("OSTREL_CONTENT_DIR");
+    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    const fs::path script = dir / "two-levels.input";
+    std::ofstream(script) << R"({"frame": 30, "type": "tap", "x": 270, "y": 835})"
+                          << "\n" // battle
+                          << R"({"frame": 450, "type": "tap", "x": 270, "y": 530})"
+                          << "\n" // x2
+                          << R"({"frame": 600, "type": "tap", "x": 270, "y": 835})"
+                          << "\n" // battle
+                          << R"({"frame": 1400, "type": "tap", "x": 270, "y": 650})"
+                          << "\n" // continue
+                          << R"({"frame": 1480, "type": "tap", "x": 270, "y": 630})"
+                          << "\n"; // open
+    const std::string options = "--fixed-step --msaa 0 --input '" + script.string() + "'";
+    struct Shot {
+        int frames;
+        const char* what;
+        glm::vec2 lo, hi; // a part of it that shows only its colour, from the bottom-left corner
+        Rgb colour;
+    } shots[] = {
+        {440, "the victory dialog's x2 button", {340, 395}, {400, 465}, {0xFF, 0x95, 0x00}},
+        {1660, "the chest dialog's card", {128, 340}, {150, 420}, {0xF4, 0xF1, 0xEA}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.what);
+        std::error_code ignored;
+        fs::remove_all(dir / "data", ignored); // a fresh game each time
+        PixelImage picture;
+        if (!Play(env, options, picture, shot.frames)) {
+            if (!skipped.empty()) GTEST_SKIP() << skipped;
+            return;
+        }
+        EXPECT_GT(DistinctColours(picture), 50u) << "not one flat colour";
+        EXPECT_GT(ShareNear(picture, shot.lo, shot.hi, shot.colour, 24), 0.8f);
+    }
 }
 
 // A replay script with a fault is refused before any window opens, naming the file and line.

@@ -1,31 +1,37 @@
-// The chest dialog and the key panel as the shipped main scene has them.
+// The chest, victory and defeat dialogs and the key panel as the shipped main scene has them.
 #include <gtest/gtest.h>
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
 #include "army/Squad.h"
 #include "battle/BattleTypes.h"
+#include "battle/Battlefield.h"
+#include "battle/References.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CardsMgr.h"
 #include "progression/KeyPanel.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/VictoryDialog.h"
 #include "shell/DialogMgr.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "shell/ScreenLoadTransition.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
 namespace {
 
-class ChestDialogTest : public ::testing::Test {
+class MainSceneDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameTypes();
@@ -72,7 +78,7 @@ protected:
     std::unique_ptr<StoreDatabase> store;
 };
 
-TEST_F(ChestDialogTest, TheCardIsPresentedWithItsNewOrDuplicateMessage) {
+TEST_F(MainSceneDialogs, TheCardIsPresentedWithItsNewOrDuplicateMessage) {
     struct Case {
         int count;
         const char* message;
@@ -95,7 +101,7 @@ TEST_F(ChestDialogTest, TheCardIsPresentedWithItsNewOrDuplicateMessage) {
 
 // The chest panel is fully in 0.55 s after Initialize; the opening ends with the card panel popping
 // in 1.9 s after the press, with heavy impulses at the landing (0.55 s) and at the burst (1.9 s).
-TEST_F(ChestDialogTest, TheOpeningPlaysItsStepsAtTheirTimes) {
+TEST_F(MainSceneDialogs, TheOpeningPlaysItsStepsAtTheirTimes) {
     int fullyShown = 0;
     double shownAt = -1;
     OpenChestDialog::OnDialogFullyShownEvent.Add([&] {
@@ -139,7 +145,7 @@ TEST_F(ChestDialogTest, TheOpeningPlaysItsStepsAtTheirTimes) {
 }
 
 // Closing the dialog during the opening ends the opening with it: no late haptic, no card panel.
-TEST_F(ChestDialogTest, ClosingDuringTheOpeningLeavesNothingBehind) {
+TEST_F(MainSceneDialogs, ClosingDuringTheOpeningLeavesNothingBehind) {
     OpenChestDialog* chest = Show(UnitType::Archer, 1);
     ASSERT_NE(chest, nullptr);
     world.StepSeconds(1);
@@ -151,7 +157,7 @@ TEST_F(ChestDialogTest, ClosingDuringTheOpeningLeavesNothingBehind) {
     EXPECT_EQ(haptics().Count(HapticRecordKind::Preset), 0u);
 }
 
-TEST_F(ChestDialogTest, TheKeyPanelShowsUpToThreeKeys) {
+TEST_F(MainSceneDialogs, TheKeyPanelShowsUpToThreeKeys) {
     KeyPanel* panel = world.engine().FindObjectOfType<KeyPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->keys.size(), 3u);
@@ -178,6 +184,52 @@ TEST_F(ChestDialogTest, TheKeyPanelShowsUpToThreeKeys) {
     EXPECT_EQ(panel->keys[1]->transform()->localScale().x, 0) << "the second key pops in";
     world.StepSeconds(1.1);
     EXPECT_NEAR(panel->keys[1]->transform()->localScale().x, 1, 1e-4);
+}
+
+// The victory dialog's panels are in 0.9 s after it is made (0.15 s delay, 0.75 s pop).
+TEST_F(MainSceneDialogs, TheVictoryIsFullyShownNineTenthsOfASecondAfterItIsMade) {
+    double shownAt = -1;
+    VictoryDialog::OnDialogFullyShownEvent.Add([&] { shownAt = Time::timeAsDouble(); });
+    VictoryDialog* victory = DialogMgr::Instance()->Create<VictoryDialog>();
+    ASSERT_NE(victory, nullptr);
+    const double made = Time::timeAsDouble();
+    victory->Initialize(world.engine().FindObjectOfType<Battlefield>());
+    victory->RequestShow();
+    world.StepSeconds(0.8);
+    EXPECT_EQ(shownAt, -1);
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(shownAt - made, 0.9, 0.02);
+    EXPECT_TRUE(victory->BackButtonHideAvailable()) << "and takes input";
+}
+
+// The defeat dialog is never made by the game; its Continue covers the screen, closes the dialog
+// under the cover and uncovers, leaving the battle as it was.
+TEST_F(MainSceneDialogs, TheDefeatDialogsContinueOnlyCoversItsOwnClosing) {
+    LevelFailedDialog* failed = DialogMgr::Instance()->Create<LevelFailedDialog>();
+    ASSERT_NE(failed, nullptr);
+    failed->Initialize();
+    failed->RequestShow();
+    world.StepSeconds(0.5);
+    const int level = Storage::BattlefieldLevel.Value();
+    const size_t squads = References::AliveSquads().size();
+    Transform* coverObject = ScreenLoadTransition::Instance()->transform()->Find("ScreenCover");
+    ASSERT_NE(coverObject, nullptr);
+    CanvasGroup* cover = coverObject->GetComponent<CanvasGroup>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+
+    failed->ContinueClicked();
+    world.StepSeconds(0.35);
+    EXPECT_TRUE(cover->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(cover->alpha(), 1) << "covered";
+    EXPECT_NE(world.engine().FindObjectOfType<LevelFailedDialog>(), nullptr) << "not hidden before 0.4 s";
+    world.StepSeconds(0.35);
+    EXPECT_EQ(world.engine().FindObjectOfType<LevelFailedDialog>(), nullptr) << "closed under the cover";
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(cover->gameObject()->activeSelf()) << "uncovered";
+    EXPECT_FALSE(DialogMgr::Instance()->AreThereActiveDialogs);
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), level);
+    EXPECT_EQ(References::AliveSquads().size(), squads) << "no battle is loaded";
 }
 
 } // namespace
