@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test play asan bench fuzz bootstrap clean format
+.PHONY: all build test play asan bench fuzz monkey bootstrap clean format
 
 all: build
 
@@ -34,6 +34,13 @@ fuzz: build/.bootstrap-stamp
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS)
 	scripts/fuzz
+
+# Random gestures on the main scene under AddressSanitizer and UBSan: MONKEY_SEEDS seeds (default 10) of
+# MONKEY_GESTURES gestures (default 10000) each; make test plays a short run without the sanitizers.
+monkey: build/.bootstrap-stamp
+	cmake --preset asan
+	cmake --build build/asan -j $(JOBS) --target test_monkey
+	JOBS=$(JOBS) scripts/monkey build/asan
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -1,7 +1,8 @@
 // Latency of the stores' writes as the game makes them: one preference, one save-store value, and the
 // whole player board (15 slots, each a Type and a Level) in one batch or as single commits. Each write is
-// timed on its own, so the median and the 99th percentile show what a frame that saves would pay, WAL
-// checkpoints included.
+// timed on its own, so the median and the percentiles show what a frame that saves would pay. The game
+// checkpoints a long WAL at a battle's load, so the writes here do (untimed, as a load would) every
+// LOAD_EVERY writes; BM_CheckpointAtLoad times that checkpoint itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/core/EnumTable.h"
@@ -20,6 +22,8 @@ namespace {
 OSTREL_ENUM(BenchUnit, Infantry, Archer, Cavalry)
 
 constexpr int BOARD_SLOTS = 15;
+// Writes between two battle loads: a generous count of a battle's purchases, merges and results.
+constexpr int64_t LOAD_EVERY = 200;
 
 // A store in a fresh temporary folder, removed at the end of the benchmark.
 class TemporaryStore {
@@ -49,18 +53,31 @@ std::vector<std::string> BoardKeys(const char* field) {
     return keys;
 }
 
-// Times `write` once per iteration and reports the median, the 99th percentile and the worst in µs.
-template <class Write> void TimeEach(benchmark::State& state, Write write) {
+// Involuntary context switches of this thread so far: the scheduler handing the core to another
+// process, which on a shared machine makes a write look slow for reasons of its own.
+long Preemptions() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
+// Times `write` once per iteration and reports the median, the 99th and 99.9th percentiles and the worst
+// in µs, and the worst of the writes no other process interrupted (the store's own worst).
+template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& store, Write write) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
+    double worstUninterrupted = 0;
     int64_t i = 0;
     for (auto _ : state) {
+        if (i > 0 && i % LOAD_EVERY == 0) store->CheckpointIfLong(); // a battle load, outside the timed write
+        const long preempted = Preemptions();
         auto start = std::chrono::steady_clock::now();
         bool ok = write(i++);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ok) state.SkipWithError("a write failed");
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
+        if (Preemptions() == preempted) worstUninterrupted = std::max(worstUninterrupted, seconds * 1e6);
     }
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
@@ -69,19 +86,22 @@ template <class Write> void TimeEach(benchmark::State& state, Write write) {
     };
     state.counters["median_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
+    state.counters["max_own_us"] = worstUninterrupted;
 }
 
 void BM_PreferencesWrite(benchmark::State& state) {
     TemporaryStore store;
     if (!store.Ok()) return state.SkipWithError("cannot open the store");
-    TimeEach(state, [&](int64_t i) { return store->Preferences().SetInt("Money", static_cast<int32_t>(i)); });
+    TimeEach(state, store,
+             [&](int64_t i) { return store->Preferences().SetInt("Money", static_cast<int32_t>(i)); });
 }
 
 void BM_SaveStoreWrite(benchmark::State& state) {
     TemporaryStore store;
     if (!store.Ok()) return state.SkipWithError("cannot open the store");
-    TimeEach(state, [&](int64_t i) {
+    TimeEach(state, store, [&](int64_t i) {
         return store->Saves().SetInt("UnitSpawnerTimesBought", static_cast<int32_t>(i));
     });
 }
@@ -92,7 +112,7 @@ template <bool BATCHED> void BM_BoardSave(benchmark::State& state) {
     if (!store.Ok()) return state.SkipWithError("cannot open the store");
     const auto types = BoardKeys("Type");
     const auto levels = BoardKeys("Level");
-    TimeEach(state, [&](int64_t i) {
+    TimeEach(state, store, [&](int64_t i) {
         ostrel::SaveStore& saves = store->Saves();
         auto write = [&] {
             bool ok = true;
@@ -109,8 +129,29 @@ template <bool BATCHED> void BM_BoardSave(benchmark::State& state) {
     });
 }
 
+// The checkpoint of a battle's load once batched board saves have made the log long.
+void BM_CheckpointAtLoad(benchmark::State& state) {
+    TemporaryStore store;
+    if (!store.Ok()) return state.SkipWithError("cannot open the store");
+    const auto levels = BoardKeys("Level");
+    int64_t i = 0;
+    for (auto _ : state) {
+        while (store->LogPages() < ostrel::StoreDatabase::LOAD_CHECKPOINT_PAGES) {
+            ++i;
+            auto batch = store->Batch();
+            for (int slot = 0; slot < BOARD_SLOTS; ++slot)
+                store->Saves().SetInt(levels[slot], static_cast<int32_t>(i));
+        }
+        auto start = std::chrono::steady_clock::now();
+        if (!store->CheckpointIfLong()) state.SkipWithError("the checkpoint failed");
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_CheckpointAtLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreferencesWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveStoreWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardSave<true>)->Name("BM_BoardSave15Batched")->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,6 @@
 
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
-#include "app/PlayDemoScene.h"
 #include "app/SdlHapticsBackend.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/backend/sdl/SdlRunner.h"
@@ -26,6 +25,7 @@
 #include "platform/storage/StoreDatabase.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "shell/SaveNoticeView.h"
 
 namespace ostrel {
 
@@ -42,13 +42,11 @@ PlayCommand::PlayCommand(CLI::App& app) {
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
-    _command->add_option("--scene", _scene, "Start in this scene instead of the main scene");
+    _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
     _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
     _command->add_flag("--bench", _bench,
                        "Fill both boards, run flat out and print frame times (600 frames)");
-    _command->add_flag("--demo", _demo,
-                       "Show the built-in demo scene even when the content has a main scene");
     _command->add_option(
         "--input", _input,
         "Replay timed input events from FILE (one JSON object per line) from the first frame");
@@ -135,7 +133,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                   << store.error << "\n";
         return 2;
     }
-    if (!store.playerMessage.empty()) std::cerr << "ostrel play: " << store.playerMessage << "\n";
+    if (!store.playerMessage.empty()) {
+        std::cerr << "ostrel play: " << store.playerMessage << "\n";
+        SaveNoticeView::Pending = store.playerMessage; // and in the window, when the main scene starts
+    }
     PlayerPrefs::Bind(store.database.get());
     PublisherSdk::SetDataFolder(data.path);
     struct Unbind {
@@ -152,6 +153,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         return 2;
     }
     Application::SetPersistentDataPath(data.path);
+    // --log keeps the log on in every scene, whatever the application settings switch at start-up.
+    if (_log)
+        engine.sceneLoaded.Add(
+            Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
     options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
     options.screenshot = _screenshot;
@@ -174,25 +179,29 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     const size_t warned = runner.warnings().size();
 
     std::string shown;
-    int units = 0, squads = 0;
+    int squads = 0;
     if (!_scene.empty()) {
         if (!engine.LoadSceneNow(_scene)) {
             std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
             return 2;
         }
         shown = _scene;
-    } else if (!_demo && engine.HasScene(MAIN_SCENE)) {
-        engine.LoadSceneNow(MAIN_SCENE);
-        shown = MAIN_SCENE;
-        if (_bench) {
-            // The benchmark's load: after the first frame has built the battle, both boards full of
-            // squads of nine, fighting.
-            engine.Frame(Time::kFixedStep);
-            squads = PlayBench::FillBoardsAndFight(engine);
+    } else if (_bench) {
+        // The benchmark's load: the main scene; after the first frame has built the battle, both
+        // boards full of squads of nine, fighting.
+        if (!engine.LoadSceneNow(MAIN_SCENE)) {
+            std::cerr << "ostrel play: the content has no scene \"" << MAIN_SCENE << "\"\n";
+            return 2;
         }
+        shown = MAIN_SCENE;
+        engine.Frame(Time::kFixedStep);
+        squads = PlayBench::FillBoardsAndFight(engine);
     } else {
-        units = PlayDemoScene::Build({_bench, _bench});
-        shown = "the built-in demo scene";
+        if (!engine.LoadSceneNow(FIRST_SCENE)) {
+            std::cerr << "ostrel play: the content has no scene \"" << FIRST_SCENE << "\"\n";
+            return 2;
+        }
+        shown = FIRST_SCENE;
     }
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
@@ -209,11 +218,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         glm::ivec2 size = runner.window().drawableSize();
         std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x"
                   << size.y << " on " << runner.window().rendererName() << "\n"
-                  << "bench: " << (units ? std::to_string(units) + " units, " : std::string())
-                  << (squads ? std::to_string(squads) + " squads, " : std::string()) << c.scene.models
-                  << " models of " << c.scene.parts << " parts, " << c.scene.shadows << " shadows, "
-                  << c.scene.particles << " particles, " << c.uiElements << " screen UI elements, "
-                  << c.drawCalls << " draw calls a frame\n"
+                  << "bench: " << (squads ? std::to_string(squads) + " squads, " : std::string())
+                  << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
+                  << " shadows, " << c.scene.particles << " particles, " << c.uiElements
+                  << " screen UI elements, " << c.drawCalls << " draw calls a frame\n"
                   << runner.stats().Report();
     }
     return code;

@@ -23,6 +23,7 @@ namespace {
 
 const std::string kFxAssets = "assets/" + AudioManager::FX_FOLDER;
 const std::string kUnitAssets = "assets/Sounds/Units/";
+const std::string kMusicAssets = "assets/Sounds/Music/";
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -40,6 +41,10 @@ std::vector<float> Synthesise(const std::string& path, const AudioClip& clip, in
     if (StartsWith(path, kUnitAssets)) {
         rate = UnitSoundSynth::SAMPLE_RATE;
         return UnitSoundSynth::Make(name, clip.length());
+    }
+    if (StartsWith(path, kMusicAssets)) {
+        rate = SoundSynth::SAMPLE_RATE;
+        return SoundSynth::MakeMusic(clip.length());
     }
     return {};
 }

@@ -8,8 +8,8 @@ namespace ostrel {
 class Engine;
 
 /// `ostrel make-sounds`: turns the sounds the game makes by synthesis (the effects, the units' attack
-/// sounds) into WAV files beside their clip assets in the content folder, once, so the game reads
-/// them instead of synthesising at every load and a designer can replace any file with a recording.
+/// sounds, the battle music) into WAV files beside their clip assets in the content folder, once, so the game
+/// reads them instead of synthesising at every load and a designer can replace any file with a recording.
 ///
 /// For every AudioClip asset of the loaded content it writes "<asset>.wav" when that file is missing
 /// (every one with `overwrite`) and a synthesiser knows the clip, sets the asset's "file" to it, and

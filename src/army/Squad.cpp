@@ -15,7 +15,7 @@ void Squad::Fields(FieldVisitor& v) {
     v("Formation", Formation);
     v("_playerUnitPrefab", _playerUnitPrefab);
     v("_enemyUnitPrefab", _enemyUnitPrefab);
-    v("MaxLevel", _maxLevel);
+    v.NonNegative("MaxLevel", _maxLevel);
 }
 
 void Squad::Awake() {
@@ -35,7 +35,11 @@ Collider* Squad::Trigger() const {
 }
 
 UnitController* Squad::UnitPrefab() const {
-    return _playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get();
+    return UnitPrefabOf(_playerSide);
+}
+
+UnitController* Squad::UnitPrefabOf(bool playerSide) const {
+    return playerSide ? _playerUnitPrefab.Get() : _enemyUnitPrefab.Get();
 }
 
 std::vector<UnitController*> Squad::Units() const {

@@ -39,6 +39,8 @@ public:
     Collider* Trigger() const;
     /// The unit template of the squad's side: the player's for a player squad, else the enemy's.
     UnitController* UnitPrefab() const;
+    /// The unit template of either side, whatever the squad's own side; null when content names none.
+    UnitController* UnitPrefabOf(bool playerSide) const;
     /// The squad's living units, in the order of their formation offsets.
     std::vector<UnitController*> Units() const;
 

@@ -23,9 +23,11 @@ void BattleAudioSystem::TryPlayingRandomSound(const std::vector<Ref<AudioClip>>&
     // The content check refuses a kind without sounds; should one slip through, it stays silent.
     if (clips.empty()) return;
     // The draw comes before the sound switch, so a battle takes the same course with sound on or off.
-    const Ref<AudioClip>& candidate = clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    const Ref<AudioClip>& candidate =
+        clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
     if (GameSettings* settings = GameSettings::Instance(); settings && !settings->SoundEnabled()) return;
-    if (!candidate || std::find(_playingClips.begin(), _playingClips.end(), candidate) != _playingClips.end()) return;
+    if (!candidate || std::find(_playingClips.begin(), _playingClips.end(), candidate) != _playingClips.end())
+        return;
     _playingClips.push_back(candidate);
     if (AudioSource* source = _audioSource.Get()) source->PlayOneShot(candidate.Get(), VOLUME_SCALE);
     StartCoroutine(OnAudioFinished(candidate));

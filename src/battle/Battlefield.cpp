@@ -8,6 +8,7 @@
 #include "army/Squad.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/device/PublisherSdk.h"
@@ -65,6 +66,8 @@ void Battlefield::OnDestroy() {
 }
 
 void Battlefield::LoadNewBattle() {
+    // The last battles' writes go into the store's file now (when they are many), while nothing moves.
+    PlayerPrefs::Checkpoint();
     if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
     References::ClearSquads();
     References::ClearUnits();

@@ -10,7 +10,7 @@ void BombProjectile::Fields(FieldVisitor& v) {
     v("Speed", Speed);
     v("YMovementCurve", YMovementCurve);
     v("PSName", PSName);
-    v("AoESize", AoESize);
+    v.NonNegative("AoESize", AoESize);
 }
 
 void BombProjectile::Start() {

@@ -10,7 +10,7 @@ void FrostMissile::Fields(FieldVisitor& v) {
     v("Speed", Speed);
     v("FreezeTime", FreezeTime);
     v("PSName", PSName);
-    v("AoESize", AoESize);
+    v.NonNegative("AoESize", AoESize);
 }
 
 void FrostMissile::Start() {

@@ -9,7 +9,7 @@ namespace ostrel {
 
 void HitCircularAoE::Fields(FieldVisitor& v) {
     v("PSName", PSName);
-    v("AoESize", AoESize);
+    v.NonNegative("AoESize", AoESize);
 }
 
 void HitCircularAoE::Awake() {

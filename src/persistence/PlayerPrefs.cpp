@@ -46,5 +46,12 @@ bool PlayerPrefs::DeleteAll() {
 SaveStore* PlayerPrefs::Saves() {
     return s_database ? &s_database->Saves() : nullptr;
 }
+std::unique_ptr<StoreBatch> PlayerPrefs::Batch() {
+    return s_database ? std::make_unique<StoreBatch>(*s_database) : nullptr;
+}
+
+void PlayerPrefs::Checkpoint() {
+    if (s_database) s_database->CheckpointIfLong();
+}
 
 } // namespace ostrel

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace ostrel {
 
+class StoreBatch;
 class StoreDatabase;
 class SaveStore;
 
@@ -31,6 +33,12 @@ public:
 
     /// The typed save store, or null while no store is bound.
     static SaveStore* Saves();
+    /// Groups the writes to both stores until the returned batch ends into one transaction (all of
+    /// them reach the file or none does); null while no store is bound.
+    static std::unique_ptr<StoreBatch> Batch();
+    /// Copies the store's write-ahead log into its file once it has grown long, where no frame waits (at
+    /// a battle's load); nothing while no store is bound.
+    static void Checkpoint();
 
 private:
     static bool Ready(const char* what);

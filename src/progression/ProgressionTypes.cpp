@@ -2,9 +2,11 @@
 
 #include "persistence/Storage.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/UIMethods.h"
 #include "progression/BG.h"
 #include "progression/CardsMgr.h"
 #include "progression/CurrencyMainPanel.h"
+#include "progression/DeveloperPanel.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
 #include "progression/KeyBubble.h"
@@ -41,6 +43,10 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<BG>();
     TypeRegistry::RegisterComponent<SkinPreview_ActiveInactive>();
     TypeRegistry::RegisterComponent<PlayerShopPreviewPlatform>();
+    TypeRegistry::RegisterComponent<DeveloperPanel>();
+    UIMethods::Register<DeveloperPanel>("Dev_LevelDown", &DeveloperPanel::Dev_LevelDown);
+    UIMethods::Register<DeveloperPanel>("Dev_LevelUp", &DeveloperPanel::Dev_LevelUp);
+    UIMethods::Register<DeveloperPanel>("Dev_NextTheme", &DeveloperPanel::Dev_NextTheme);
     TypeRegistry::RegisterAsset<FloatVariable>();
 }
 

@@ -12,7 +12,9 @@ namespace ostrel {
 
 namespace {
 
-const EnumTable& FxTypes() { return DescribeEnum(FxType{}); }
+const EnumTable& FxTypes() {
+    return DescribeEnum(FxType{});
+}
 
 std::string NameOf(FxType type) {
     std::string_view name = FxTypes().NameOf(static_cast<int>(type));
@@ -21,7 +23,9 @@ std::string NameOf(FxType type) {
 
 } // namespace
 
-bool AudioManager::MusicEnabled() const { return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1; }
+bool AudioManager::MusicEnabled() const {
+    return PlayerPrefs::GetInt(MUSIC_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetMusicEnabled(bool enabled) {
     _musicEnabled = enabled;
@@ -38,7 +42,9 @@ void AudioManager::SetMusicEnabled(bool enabled) {
     }
 }
 
-bool AudioManager::SoundEnabled() const { return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1; }
+bool AudioManager::SoundEnabled() const {
+    return PlayerPrefs::GetInt(SOUND_ENABLED_KEY, 1) == 1;
+}
 
 void AudioManager::SetSoundEnabled(bool enabled) {
     _soundEnabled = enabled;

@@ -1,14 +1,79 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
 #include "shell/BaseDialog.h"
 
 namespace ostrel {
 
-/// The settings dialog: the sound and vibration switches, the studio's pages and the developer
-/// tools. Its rows, switches and links come with the settings screen; until then it is a plain dialog.
+class GameObject;
+class Image;
+
+/// The settings dialog: the sound and vibration switches (stored at once and mirrored in
+/// GameSettings), the studio's pages, and the hidden toggle that forces developer mode from the next
+/// launch on. It has no dimmed background and no close operation of its own: its close button is
+/// bound to Hide(false). Its rows start 200 units low and shrunk to nothing, and pop up into place one
+/// after another, 0.3 s apart, as it comes in.
 class SettingsDialog : public BaseDialog {
 public:
-    /// Fills the dialog from the current switches before it is shown.
-    virtual void Initialize() {}
+    /// Distance in world units each row rises as it pops in.
+    static constexpr float ROW_RISE = 200.0f;
+    /// Seconds between the starts of two rows.
+    static constexpr float ROW_STAGGER = 0.3f;
+    /// Seconds each row takes to grow and to rise.
+    static constexpr float ROW_DURATION = 1.0f;
+    /// The text shown when the developer toggle is used; {0} becomes the new value (1 or 0).
+    static inline const std::string DEVELOPER_MODE_TEXT = "DeveloperModeForced set to {0}";
+
+    /// The icon of the sound switch.
+    Ref<Image> soundIcon;
+    /// The icon of the vibration switch.
+    Ref<Image> vibrationIcon;
+    /// The dialog's rows, in the order they pop in.
+    std::vector<Ref<GameObject>> objectsToScale;
+
+    /// Editor fields "soundIcon", "vibrationIcon" and "objectsToScale".
+    void Fields(FieldVisitor& v) override;
+
+    /// Shows both switches as they stand.
+    virtual void Initialize();
+    /// Stores the sound switch and its mirror, and colours its icon.
+    void SetSound(bool enabled);
+    /// Stores the vibration switch and its mirror, and colours its icon.
+    void SetVibration(bool enabled);
+    void ToggleSound();
+    void ToggleVibration();
+
+    /// Opens the studio's privacy policy page.
+    void Settings_PrivacyPolicyClicked();
+    /// Opens the studio's page on Facebook.
+    void LikeUsOnFBClicked();
+    /// Opens the studio's page on Instagram.
+    void LikeUsOnIGClicked();
+    /// Opens the studio's page of games.
+    void OpenOstrelWebsite();
+    /// Purchases are not sold, so there is nothing to restore.
+    void Settings_RestoreIAPClicked() {}
+    /// Flips the developer mode forced from the next launch on ("DeveloperModeForcedByUserKey"),
+    /// switches the log to match at once, and says so on screen and in the log.
+    void ToggleDeveloperModeSetByUser();
+
+    /// The settings dialog shows over the game without dimming it.
+    bool ShowDialogBackground() const override { return false; }
+
+    /// White at full alpha: a switch that is on.
+    static Color IconActive() { return Color{1, 1, 1, 1}; }
+    /// White at alpha 0.2: a switch that is off.
+    static Color IconInactive() { return Color{1, 1, 1, 0.2f}; }
+
+protected:
+    /// The base's start of the entrance; then every row is put 200 units low at scale 0, and grows and
+    /// rises back into place.
+    void InAnimationStarted() override;
+
+private:
+    static void Colour(Image* icon, bool on);
 };
 
 } // namespace ostrel

@@ -8,21 +8,47 @@
 #include "shell/ButtonMoveAnimation.h"
 #include "shell/ColorButton.h"
 #include "shell/Const.h"
+#include "shell/DeveloperTools.h"
 #include "shell/DisabledButtonShake.h"
+#include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
+#include "shell/InitialScript.h"
+#include "shell/LongPressTrigger.h"
 #include "shell/ManualPoolable.h"
 #include "shell/MaskButtonGlow.h"
 #include "shell/MenuPool.h"
 #include "shell/OstrelConstants.h"
+#include "shell/ResolutionScript.h"
+#include "shell/SaveNoticeView.h"
+#include "shell/ScreenshotTaker.h"
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
 #include "shell/VibrationMgr.h"
+#include "shell/VideoAnimationPanel.h"
 
 namespace ostrel {
+
+namespace {
+
+void RegisterSettingsDialogMethods() {
+    using D = SettingsDialog;
+    UIMethods::Register<D>("ToggleSound", &D::ToggleSound);
+    UIMethods::Register<D>("ToggleVibration", &D::ToggleVibration);
+    UIMethods::Register<D>("Settings_PrivacyPolicyClicked", &D::Settings_PrivacyPolicyClicked);
+    UIMethods::Register<D>("LikeUsOnFBClicked", &D::LikeUsOnFBClicked);
+    UIMethods::Register<D>("LikeUsOnIGClicked", &D::LikeUsOnIGClicked);
+    UIMethods::Register<D>("OpenOstrelWebsite", &D::OpenOstrelWebsite);
+    UIMethods::Register<D>("Settings_RestoreIAPClicked", &D::Settings_RestoreIAPClicked);
+    UIMethods::Register<D>("ToggleDeveloperModeSetByUser", &D::ToggleDeveloperModeSetByUser);
+    // Every dialog's close button: the settings dialog has no close operation of its own.
+    UIMethods::Register<BaseDialog, bool>("Hide", &BaseDialog::Hide);
+}
+
+} // namespace
 
 void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<GameSettings>();
@@ -52,6 +78,19 @@ void RegisterShellTypes() {
     UIMethods::Register<ColorButton, bool>("ToggleActive", &ColorButton::ToggleActive);
     UIMethods::Register<ColorButton, std::string>("SetText", &ColorButton::SetText);
     UIMethods::Register<DisabledButtonShake>("Shake", &DisabledButtonShake::Shake);
+    TypeRegistry::RegisterComponent<ResolutionScript>();
+    TypeRegistry::RegisterComponent<InitialScript>();
+    TypeRegistry::RegisterComponent<DeveloperTools>();
+    TypeRegistry::RegisterComponent<ScreenshotTaker>();
+    TypeRegistry::RegisterComponent<SaveNoticeView>();
+    UIMethods::Register<SaveNoticeView>("Dismiss", &SaveNoticeView::Dismiss);
+    UIMethods::Register<ResolutionScript>("SetDeveloperConfirmed", &ResolutionScript::SetDeveloperConfirmed);
+    UIMethods::Register<DeveloperTools>("ToggleButtonsWrapper", &DeveloperTools::ToggleButtonsWrapper);
+    UIMethods::Register<DeveloperTools>("Dev_DeletePreferences", &DeveloperTools::Dev_DeletePreferences);
+    RegisterSettingsDialogMethods();
+    TypeRegistry::RegisterComponent<LongPressTrigger>();
+    TypeRegistry::RegisterComponent<EngineThread>();
+    TypeRegistry::RegisterComponent<VideoAnimationPanel>();
 }
 
 } // namespace ostrel

@@ -255,7 +255,72 @@ std::vector<float> UnitFinishSpawn(size_t n) {
     return Finish(std::move(out), 0.8f);
 }
 
+// The battle loop: 16 bars at 120 beats a minute in A minor (Am F C G, twice through with a second
+// melody), a plucked bass on the beats, a soft pad on each chord, a bell melody over it, and a light
+// kick and hat. Every note ends inside the loop, so its end runs into its start without a seam.
+std::vector<float> BattleLoop(size_t n) {
+    std::vector<float> out(n, 0.0f);
+    const double beat = 60.0 / 120.0, bar = 4 * beat;
+    const size_t bars = std::max<size_t>(1, static_cast<size_t>(static_cast<double>(n) / kRate / bar));
+    auto hz = [](int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); };
+    // Chord roots (semitones from A4) and their triads: Am, F, C, G.
+    const int roots[4] = {-12, -16, -9, -14};
+    const int thirds[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
+    // Two melodies of eight eighth-notes per bar (semitones from A4; 99 rests).
+    const int tuneA[4][8] = {{0, 99, 3, 7, 99, 5, 3, 99},
+                             {-4, 99, 0, 3, 99, 5, 3, 0},
+                             {3, 99, 7, 10, 99, 7, 5, 3},
+                             {2, 99, -2, 2, 5, 99, 2, -2}};
+    const int tuneB[4][8] = {{12, 99, 10, 7, 99, 7, 5, 3},
+                             {8, 99, 7, 5, 99, 3, 5, 99},
+                             {7, 99, 10, 12, 99, 10, 7, 99},
+                             {5, 3, 2, 99, -2, 99, 2, 99}};
+    const std::vector<Partial> pluck = {{1, 1}, {2, 0.5}, {3, 0.25}, {4, 0.12}};
+    const std::vector<Partial> bell = {{1, 1}, {2, 0.25}, {3, 0.08}, {4.02, 0.05}};
+    Noise noise(27);
+    for (size_t b = 0; b < bars; ++b) {
+        const size_t chord = b % 4;
+        const double start = static_cast<double>(b) * bar;
+        for (int k = 0; k < 3; ++k) {
+            double f = hz(roots[chord] + 12 + thirds[chord][k]);
+            AddNote(out, start, bar - 0.02, f, kSoftSquare, Blow(0.25, bar - 0.02, 0.4), 0.05);
+            AddNote(out, start, bar - 0.02, f * 1.004, kSine, Blow(0.3, bar - 0.02, 0.4), 0.04);
+        }
+        for (int q = 0; q < 4; ++q) {
+            double at = start + q * beat;
+            int step = (q == 3) ? 7 : 0; // the fifth on the last beat walks the bass on
+            AddNote(out, at, beat * 0.9, hz(roots[chord] + step), pluck, Strike(0.004, 0.16), 0.32);
+            // Kick on every beat, hat on the off-beats.
+            auto kick = [](double t) { return 48.0 + 90.0 * std::exp(-t / 0.025); };
+            AddTone(out, at, 0.22, kick, {{1, 1}}, Strike(0.002, 0.07), q % 2 ? 0.22 : 0.3);
+            AddNoise(
+                out, at + beat / 2, 0.05, noise, Filter(Filter::BandPass, 1.5), [](double) { return 7000.0; },
+                Strike(0.001, 0.012), 0.07);
+        }
+        if (b % 8 >= 4 || b >= 8) { // the melody comes in after four bars of accompaniment
+            const int(&tune)[8] = b >= 8 ? tuneB[chord] : tuneA[chord];
+            for (int e = 0; e < 8; ++e) {
+                if (tune[e] == 99) continue;
+                double at = start + e * beat / 2;
+                AddNote(out, at, beat * 0.95, hz(tune[e]), bell, Strike(0.003, 0.22), 0.16);
+            }
+        }
+    }
+    // No fades at the ends: the loop joins itself; only the peak is set.
+    float loudest = 0;
+    for (float v : out)
+        loudest = std::max(loudest, std::abs(v));
+    if (loudest > 0)
+        for (float& v : out)
+            v *= 0.7f / loudest;
+    return out;
+}
+
 } // namespace
+
+std::vector<float> SoundSynth::MakeMusic(float seconds) {
+    return BattleLoop(At(seconds));
+}
 
 float SoundSynth::Length(FxType type) {
     switch (type) {

@@ -21,6 +21,10 @@ public:
     static std::vector<float> Make(FxType type);
     /// Gives a clip its effect's sound when it has no samples and names no WAV file; true if it did.
     static bool Fill(AudioClip& clip, FxType type);
+
+    /// The battle music: a loop of `seconds` (whole bars at 120 beats a minute) whose end runs into
+    /// its start without a seam.
+    static std::vector<float> MakeMusic(float seconds);
 };
 
 } // namespace ostrel

@@ -31,16 +31,46 @@ fs::path TempDir() {
     return mkdtemp(pattern.data());
 }
 
+// Bad files, among them what once ended the program with an uncaught exception: each is a located
+// error and exit code 2.
 TEST(App, RefusesBadContentWithNonZeroExit) {
+    struct Case {
+        const char* file;
+        const char* text; // nullptr: a symbolic link to itself
+        const char* expected;
+    } cases[] = {
+        {"templates/Broken.json", R"({"components": [{"type": "NoSuchThing"}]})",
+         "Broken.json: /components/0/type: unknown component type \"NoSuchThing\""},
+        {"templates/Huge.json", R"({"components": [{"type": "Transform", "position": [0, 1e999, 0]}]})",
+         "Huge.json: /components/0/position/1: invalid JSON at line 1, column"},
+        {"templates/Loop.json", nullptr, "Loop.json: /: could not be read: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path dir = TempDir();
+        Write(dir / "project.json", "{}");
+        if (c.text) {
+            Write(dir / c.file, c.text);
+        } else {
+            fs::create_directories((dir / c.file).parent_path());
+            fs::create_symlink(fs::path(c.file).filename(), dir / c.file);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunOstrel({"--content", dir.string(), "check-content"}), 2);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+        fs::remove_all(dir);
+    }
+}
+
+// The check runs what every game command runs: a folder without the main scene is no game content.
+TEST(App, RefusesContentWithoutTheMainScene) {
     fs::path dir = TempDir();
     Write(dir / "project.json", "{}");
-    Write(dir / "templates" / "Broken.json", R"({"components": [{"type": "NoSuchThing"}]})");
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunOstrel({"--content", dir.string(), "check-content"}), 2);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Broken.json: /components/0/type: unknown component type \"NoSuchThing\""),
-              std::string::npos)
-        << err;
+    EXPECT_NE(err.find("scene \"Ostrel_MainScene\" not found in " + dir.string()), std::string::npos) << err;
     fs::remove_all(dir);
 }
 

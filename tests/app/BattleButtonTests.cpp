@@ -30,8 +30,8 @@ TEST(MainSceneBattleButton, AClickOnTheButtonStartsTheBattle) {
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->BattleInProgress);
 
-    // The button sits at the bottom centre of the 540 x 960 screen, 360 x 130 pixels, 60 up.
-    Input::QueueMouseMove({270, 125});
+    // The button sits at the bottom right of the 540 x 960 screen, 250 x 112 pixels, 18 in and 34 up.
+    Input::QueueMouseMove({397, 90});
     Input::QueueMouseButton(0, true);
     Input::QueueMouseButton(0, false);
     world.StepFrames(1);

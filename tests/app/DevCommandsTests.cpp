@@ -49,7 +49,9 @@ protected:
         fs::remove_all(content);
         fs::remove_all(data);
     }
-    void WriteContent(const test::GameContentOptions& options = {}) {
+    // The commands check the content as the game does at start-up: it is written to pass.
+    void WriteContent(test::GameContentOptions options = {}) {
+        options.startUpChecked = true;
         std::ofstream(content / "project.json") << "{}";
         for (const auto& [path, text] : test::GameContentFiles(options)) {
             fs::create_directories((content / path).parent_path());
@@ -163,6 +165,9 @@ TEST_F(DevCommandsTest, BattleVerbosePrintsEveryDeath) {
     // Fighting units, with an archer whose range reaches across the gap (there is no navmesh to walk).
     test::GameContentOptions options = test::FightOptions();
     options.unitExtras[UnitType::Archer].components[0]["Range"] = 100;
+    // The fighting units' speed table starts at their agent's speed, as the start-up check asks.
+    for (auto& [kind, extras] : options.unitExtras)
+        extras.components[2]["speed"] = 3.5;
     WriteContent(options);
     StoreBoard({{0, {UnitType::Archer, 0}}});
     ASSERT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(), "--seed", "7",

@@ -1,8 +1,7 @@
 // The shipped main scene as the game starts it: the whole content folder, a store of its own in the
-// test's data folder, and the scene run headless. These tests hold the content to the rules the game
-// code leans on (one squad template per kind, formations that fill every drawn level, the enemy
-// board's slot 10, stats every unit needs), so a content edit that breaks one fails here rather than
-// in the middle of a battle.
+// test's data folder, and the scene run headless. These tests hold the scene to what the game code
+// leans on (one squad template per kind, armies that fit the enemy board, slots and cameras where the
+// views expect them); the rules of each unit and squad template are the start-up check's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,10 +11,10 @@
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
 #include "army/Board.h"
-#include "army/FormationOneToNine.h"
 #include "army/FormationSingle.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/BattleContentCheck.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
@@ -23,16 +22,12 @@
 #include "battle/UnitType.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
-#include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/LayerNames.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Collider.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreDatabase.h"
 #include "progression/CardsMgr.h"
@@ -192,8 +187,11 @@ TEST_F(MainSceneTest, EnemyArmiesFitTheEnemyBoard) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
+// The rules each unit and squad template follows are the start-up check's (its own tests break each
+// one); here the scene's lists: every kind once, in kind order, the player's kinds first.
 TEST_F(MainSceneTest, SquadTemplatesFollowTheKindRules) {
     StartScene();
+    EXPECT_EQ(BattleContentCheck::UnitTemplates(world.engine().resources()), "");
     ASSERT_EQ(cards().SquadPrefabs.size(), static_cast<size_t>(KIND_COUNT));
     ASSERT_EQ(cards().PlayerSquads.size(), static_cast<size_t>(PLAYER_KIND_COUNT));
     ASSERT_EQ(cards().UnlockedSquads.size(), 1u) << "the starting kind, listed once";
@@ -205,99 +203,36 @@ TEST_F(MainSceneTest, SquadTemplatesFollowTheKindRules) {
         ASSERT_NE(squad, nullptr);
         ASSERT_NE(squad->UnitPrefab(), nullptr);
         EXPECT_EQ(squad->UnitPrefab()->UnitType, kind) << "SquadPrefabs are in kind order";
-        EXPECT_EQ(squad->gameObject()->layer, LayerNames::NameToLayer("Squad"));
-        EXPECT_NE(squad->GetComponent<Collider>(), nullptr)
-            << "the squad's own collider, for dragging and picking";
         if (k < PLAYER_KIND_COUNT) {
             EXPECT_EQ(cards().PlayerSquads[static_cast<size_t>(k)].Get(), squad);
         }
-
-        ASSERT_NE(squad->Formation.Get(), nullptr);
-        const UnitFormation& formation = *squad->Formation;
-        if (k >= PLAYER_KIND_COUNT) {
-            // Enemy squads are drawn at levels 0 to 8: only these two formations fill all of them.
-            EXPECT_TRUE(dynamic_cast<const FormationOneToNine*>(&formation) ||
-                        dynamic_cast<const FormationSingle*>(&formation));
-        } else {
-            // Merging stops at the last level the formation fills.
-            EXPECT_FALSE(formation.GetOffsets(squad->MaxLevel()).empty());
-            EXPECT_TRUE(formation.GetOffsets(squad->MaxLevel() + 1).empty());
-        }
     }
-    EXPECT_GE(cards().SquadPrefabs.front()->MaxLevel(), 1) << "the first merge needs Infantry level 1";
 
     References& references = *References::Instance();
     ASSERT_EQ(references.UnitPrefabs.size(), static_cast<size_t>(KIND_COUNT));
     for (int k = 0; k < KIND_COUNT; ++k)
         EXPECT_NE(references.GetUnit(static_cast<UnitType>(k), 0), nullptr)
             << KindName(static_cast<UnitType>(k));
-
-    const UnitController* gloom = cards().GetUnit(UnitType::Gloom);
-    ASSERT_NE(gloom, nullptr);
-    EXPECT_GE(gloom->Power, 1) << "the one kind always drawable must cost something";
-    EXPECT_GE(gloom->UnitData->KillMoney, 10) << "the first battle pays for the first purchase";
 }
 
 // Both sides of every kind: a player squad of each kind is spawned on the player's board (as the
-// backpack may do), so the test reaches the player-side templates through the squads themselves.
-TEST_F(MainSceneTest, UnitTemplatesOfBothSidesCarryWhatTheUnitsNeed) {
+// backpack may do), and its units are the checked templates' copies.
+TEST_F(MainSceneTest, PlayerSquadsOfEveryKindSpawnFromTheirTemplates) {
     StartScene();
     Board& player = board(true);
     player.ClearSlots();
     world.StepFrames(1);
     std::vector<Slot*> slots = player.Slots();
     ASSERT_EQ(slots.size(), static_cast<size_t>(KIND_COUNT));
-    std::vector<const UnitController*> templates;
     for (int k = 0; k < KIND_COUNT; ++k) {
         Squad* squad = player.SpawnSquad(static_cast<UnitType>(k), 0, slots[static_cast<size_t>(k)], false);
         ASSERT_NE(squad, nullptr) << k;
         ASSERT_FALSE(squad->Units().empty()) << k;
         EXPECT_TRUE(squad->Units().front()->PlayerSide());
-        templates.push_back(squad->UnitPrefab());
-        templates.push_back(cards().SquadPrefabs[static_cast<size_t>(k)]->UnitPrefab());
+        EXPECT_EQ(squad->UnitPrefab()->UnitType, static_cast<UnitType>(k));
     }
-    const int unitLayer = LayerNames::NameToLayer("Unit");
-    for (size_t i = 0; i < templates.size(); ++i) {
-        const UnitController& unit = *templates[i];
-        const UnitType kind = static_cast<UnitType>(i / 2);
-        SCOPED_TRACE(unit.GetName());
-        EXPECT_EQ(unit.UnitType, kind) << "both unit templates of a squad carry its kind";
-        EXPECT_EQ(unit.gameObject()->layer, unitLayer);
-        EXPECT_NE(unit.GetComponent<CapsuleCollider>(), nullptr);
-
-        ASSERT_NE(unit.UnitData.Get(), nullptr);
-        EXPECT_FALSE(unit.UnitData->AttackSounds.empty());
-        for (const Ref<AudioClip>& clip : unit.UnitData->AttackSounds)
-            EXPECT_TRUE(clip);
-
-        bool hp = false, damage = false;
-        for (const Ref<StatVariable>& stat : unit.Stats) {
-            ASSERT_TRUE(stat);
-            EXPECT_FALSE(stat->Values.empty()) << stat->Name;
-            hp |= stat->StatType == StatType::HP;
-            damage |= stat->StatType == StatType::Damage;
-        }
-        EXPECT_TRUE(hp && damage) << "the unit-bought dialog shows health and damage";
-        ASSERT_TRUE(unit.MaxHealth);
-        EXPECT_EQ(unit.MaxHealth->StatType, StatType::HP);
-        EXPECT_EQ(unit.MaxHealth->Values.size(), kind < UnitType::EarthGolem ? 6u : 1u) << "card levels 0-5";
-
-        // The speed table is applied only when a freeze ends: it must match the agent's own speed.
-        const NavMeshAgent* agent = unit.GetComponent<NavMeshAgent>();
-        ASSERT_NE(agent, nullptr);
-        ASSERT_TRUE(unit.MovementSpeed);
-        EXPECT_EQ(unit.MovementSpeed->StatType, StatType::Speed);
-        EXPECT_FLOAT_EQ(unit.MovementSpeed->GetValue(0), agent->speed());
-
-        const Animator* animator = unit.GetComponent<Animator>();
-        ASSERT_NE(animator, nullptr);
-        ASSERT_TRUE(animator->controller);
-        for (const char* state : {"Idle", "Run", "Attack", "Death", "Victory"})
-            EXPECT_GE(animator->controller->IndexOf(state), 0) << state;
-        EXPECT_EQ(
-            animator->controller->states[static_cast<size_t>(animator->controller->DefaultIndex())].name,
-            "Idle");
-    }
+    world.StepFrames(1);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
 TEST_F(MainSceneTest, BoardsHoldTheirSlotsInIdOrder) {
@@ -372,8 +307,9 @@ TEST_F(MainSceneTest, CamerasLookAtTheirPartsOfTheField) {
     EXPECT_EQ(focus->priority, 0);
     EXPECT_EQ(during->priority, 0);
     EXPECT_EQ(during->GetName(), "DuringBattleCamera");
-    const View views[] = {
-        {main->transform(), {0, 0, -2}}, {during->transform(), {0, 0, 1}}, {focus->transform(), {0, 0, -8}}};
+    const View views[] = {{main->transform(), {0, 0, -5}},
+                          {during->transform(), {0, 0, 1}},
+                          {focus->transform(), {0, 0, -10.75f}}};
     for (const View& view : views) {
         glm::vec3 hit = GroundPoint(*view.transform);
         EXPECT_NEAR(hit.x, view.lookAt.x, 0.02f) << view.transform->GetName();

@@ -188,6 +188,20 @@ TEST_F(SimulateCommandTest, ARunThatWaitsWithNoBattleStallsWithExitThree) {
     EXPECT_FALSE(fs::exists(dir / "out" / "SimulationData.csv")) << "a stalled run never reached its end";
 }
 
+TEST_F(SimulateCommandTest, ARunThatWinsNothingInAHundredBattlesStallsWithExitThree) {
+    // The starting infantry alone on level 49: its few kills never buy it an army that wins.
+    StoreLevel(data, 49);
+    EXPECT_EQ(Run({"simulate", "--data-dir", data.string(), "--out", (dir / "out").string(), "--quiet"}), 3);
+    EXPECT_NE(err.find("ostrel simulate: stall (seed 12345): no level won in 100 battles on level 49\n"),
+              std::string::npos)
+        << err;
+    std::string detail = ReadAll(dir / "out" / "SimulationDetail.csv");
+    EXPECT_EQ(detail.rfind("Seed;Level;Attempts;UnitsBought;WinSeconds;Survivors;Outcome\n12345;49;100;", 0),
+              0u)
+        << detail;
+    EXPECT_NE(detail.find(";stall\n"), std::string::npos) << detail;
+}
+
 TEST_F(SimulateCommandTest, TheStopLevelAtTheStoredLevelWritesTheHeaderAloneAndInPlacePlaysOnTheFolder) {
     StoreLevel(data, 3);
     EXPECT_EQ(Run({"simulate", "--to", "3", "--data-dir", data.string(), "--in-place", "--out",

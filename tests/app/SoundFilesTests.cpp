@@ -30,7 +30,7 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-// A content folder with an effect clip, a unit's attack clip and a music clip no synthesiser knows.
+// A content folder with an effect clip, a unit's attack clip and a music loop.
 class SoundFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,15 +62,15 @@ protected:
 TEST_F(SoundFilesTest, WritesEachSynthesisedSoundOnceAndNamesItInItsClip) {
     SoundFiles::Report first = Make();
     EXPECT_TRUE(first.errors.empty());
-    EXPECT_EQ(first.written.size(), 2u);
+    EXPECT_EQ(first.written.size(), 3u);
     nlohmann::json merge = ReadJson(root / "assets/Sounds/FX/MergeSound.json");
     EXPECT_EQ(merge["file"], "assets/Sounds/FX/MergeSound.wav");
     EXPECT_EQ(merge["length"], 0.6);
     EXPECT_EQ(Samples("assets/Sounds/FX/MergeSound.wav"), SoundSynth::Make(FxType::MergeSound).size());
     EXPECT_EQ(Samples("assets/Sounds/Units/Archer_Bow_1.wav"),
               UnitSoundSynth::Make("Archer_Bow_1", 0.3f).size());
-    EXPECT_FALSE(ReadJson(root / "assets/Sounds/Music/Loop.json").contains("file"))
-        << "no synthesiser for music";
+    EXPECT_EQ(ReadJson(root / "assets/Sounds/Music/Loop.json")["file"], "assets/Sounds/Music/Loop.wav");
+    EXPECT_EQ(Samples("assets/Sounds/Music/Loop.wav"), SoundSynth::MakeMusic(32).size());
 
     SoundFiles::Report again = Make();
     EXPECT_TRUE(again.written.empty());

@@ -24,7 +24,7 @@ namespace ostrel {
 namespace {
 
 // Button centres on the 540 x 960 screen (y from the bottom).
-constexpr glm::vec2 kBattleButton{270, 125};
+constexpr glm::vec2 kBattleButton{397, 90};
 constexpr glm::vec2 kVictoryDouble{270, 430};
 constexpr glm::vec2 kVictoryContinue{270, 310};
 constexpr glm::vec2 kChestOpen{270, 330};

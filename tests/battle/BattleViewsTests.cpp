@@ -23,7 +23,9 @@ using test::FightTest;
 
 using BattleViewsTest = FightTest;
 
-float BarAlpha(UnitController* unit) { return unit->GetComponentInChildren<CanvasGroup>()->alpha(); }
+float BarAlpha(UnitController* unit) {
+    return unit->GetComponentInChildren<CanvasGroup>()->alpha();
+}
 
 TEST_F(BattleViewsTest, HealthBarsShowFromTheBattleButtonWhileTheUnitIsHurt) {
     UnitController* player = Place(UnitType::Gloom, true, {0, 0, -2});
@@ -76,14 +78,16 @@ TEST_F(BattleViewsTest, TheOddsSliderLeansTowardsTheStrongerSide) {
         float odds;
     } cases[] = {
         {{8, 0}, {4}, 10, 5, 0.75f}, {{4}, {8, 0}, 5, 10, 0}, {{2}, {}, 3, 0, 1},
-        {{}, {3}, 0, 4, 0},         {{3}, {3}, 4, 4, 0.5f},
+        {{}, {3}, 0, 4, 0},          {{3}, {3}, 4, 4, 0.5f},
     };
     for (const Case& c : cases) {
         References::ClearUnits();
         References::ClearSquads();
         world.StepFrames(1);
-        for (int level : c.playerSquads) PlaceSquad(UnitType::Gloom, true, level, {0, 0, -3});
-        for (int level : c.enemySquads) PlaceSquad(UnitType::Gloom, false, level, {0, 0, 3});
+        for (int level : c.playerSquads)
+            PlaceSquad(UnitType::Gloom, true, level, {0, 0, -3});
+        for (int level : c.enemySquads)
+            PlaceSquad(UnitType::Gloom, false, level, {0, 0, 3});
         world.StepSeconds(0.35);
         EXPECT_EQ(stats->PlayerUnitsCount->text(), std::to_string(c.players));
         EXPECT_EQ(stats->EnemyUnitsCount->text(), std::to_string(c.enemies));
@@ -121,7 +125,8 @@ TEST_F(BattleSoundsTest, AClipIsNeverStartedAgainWhileItPlays) {
 
 TEST_F(BattleSoundsTest, DifferentClipsOverlap) {
     std::vector<Ref<AudioClip>> both = {strike, shout};
-    for (int i = 0; i < 20 && sounds->PlayingClips().size() < 2; ++i) sounds->TryPlayingRandomSound(both);
+    for (int i = 0; i < 20 && sounds->PlayingClips().size() < 2; ++i)
+        sounds->TryPlayingRandomSound(both);
     EXPECT_EQ(sounds->PlayingClips().size(), 2u);
     EXPECT_EQ(Voices(), 2);
 }
@@ -142,13 +147,16 @@ TEST(UnitSoundSynth, EverySoundLastsItsClipsLengthAndTheTwoClipsOfAKindDiffer) {
     struct Case {
         const char* name;
         float seconds;
-    } cases[] = {{"Infantry_Sword_1", 0.35f}, {"Archer_Bow_2", 0.35f}, {"Bomber_Boom_1", 0.9f},
+    } cases[] = {{"Infantry_Sword_1", 0.35f}, {"Archer_Bow_2", 0.35f},  {"Bomber_Boom_1", 0.9f},
                  {"Priest_Heal_1", 0.8f},     {"IceMage_Cast_1", 0.7f}, {"Dog_Bite_1", 0.35f}};
     for (const Case& c : cases) {
         std::vector<float> samples = UnitSoundSynth::Make(c.name, c.seconds);
-        EXPECT_EQ(samples.size(), static_cast<size_t>(std::lround(double{c.seconds} * UnitSoundSynth::SAMPLE_RATE))) << c.name;
+        EXPECT_EQ(samples.size(),
+                  static_cast<size_t>(std::lround(double{c.seconds} * UnitSoundSynth::SAMPLE_RATE)))
+            << c.name;
         float peak = 0;
-        for (float s : samples) peak = std::max(peak, std::abs(s));
+        for (float s : samples)
+            peak = std::max(peak, std::abs(s));
         EXPECT_NEAR(peak, 0.8f, 1e-4) << c.name;
         EXPECT_EQ(samples.front(), 0.0f) << c.name;
         EXPECT_EQ(samples, UnitSoundSynth::Make(c.name, c.seconds)) << "the same every time";

@@ -67,6 +67,10 @@ struct GameContentOptions {
     std::map<UnitType, UnitExtras> unitExtras;
     /// Further content files (projectile templates, controllers, clips, pool entries) by store path.
     std::vector<std::pair<std::string, nlohmann::json>> extraFiles;
+    /// Content that passes the game's start-up check, as every command loads it: each unit lists its
+    /// stats, a health table of its kind's card levels, and (unless its kind has extras) a body, an
+    /// agent, an animator and damage and speed stats; each squad's MaxLevel is its formation's last.
+    bool startUpChecked = false;
 };
 
 inline const char* FormationOf(UnitType kind) {
@@ -83,6 +87,14 @@ inline const char* FormationOf(UnitType kind) {
     default:
         return "assets/formations/OneToNine";
     }
+}
+
+/// The last level a formation of FormationOf fills.
+inline int LastLevelOf(UnitType kind) {
+    const std::string formation = FormationOf(kind);
+    if (formation == "assets/formations/OneToFour") return 3;
+    if (formation == "assets/formations/ThreeToNine") return 3;
+    return 8;
 }
 
 inline std::string KindName(UnitType kind) {
@@ -121,6 +133,16 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     add("assets/Sounds/FX/VictoryFanfares", {{"type", "AudioClip"}, {"length", 2}});
     add("assets/Sounds/Units/Hit", {{"type", "AudioClip"}, {"length", 0.4}});
 
+    if (o.startUpChecked)
+        add("assets/animators/Standing",
+            {{"type", "AnimatorController"},
+             {"defaultState", "Idle"},
+             {"states", json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Run"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Attack"}, {"length", 1}, {"loop", true}},
+                                     {{"name", "Death"}, {"length", 1}},
+                                     {{"name", "Victory"}, {"length", 1}, {"loop", true}}})}});
+
     json squadPrefabs = json::array(), playerSquads = json::array(), unitPrefabs = json::array();
     for (int k = 0; k <= 14; ++k) {
         UnitType kind = static_cast<UnitType>(k);
@@ -143,12 +165,33 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
                            {{"type", "StatVariable"},
                             {"StatType", "HP"},
                             {"Values", {100, 120, 140, 160, 180, 200}}}}}};
-            if (auto extras = o.unitExtras.find(kind); extras != o.unitExtras.end()) {
+            auto extras = o.unitExtras.find(kind);
+            if (extras != o.unitExtras.end()) {
                 unit["components"][0].update(extras->second.controller);
                 unit["components"][1].update(extras->second.unitData);
                 for (const json& c : extras->second.components)
                     unit["components"].push_back(c);
                 unit["children"] = extras->second.children;
+            }
+            if (o.startUpChecked) {
+                // The enemy's kinds have no card levels: one health value.
+                if (kind >= UnitType::EarthGolem) unit["components"][2]["Values"] = {100};
+                unit["components"][0]["Stats"] = {"#", "#Damage", "#Speed"};
+                if (extras == o.unitExtras.end()) {
+                    unit["components"][0]["MovementSpeed"] = "#Speed";
+                    for (const json& c :
+                         {json{{"type", "CapsuleCollider"}, {"isTrigger", true}, {"radius", 0.4}},
+                          json{{"type", "NavMeshAgent"}, {"speed", 3}},
+                          json{{"type", "Animator"}, {"controller", "assets/animators/Standing"}}})
+                        unit["components"].push_back(c);
+                    unit["children"] = {
+                        {{"name", "Damage"},
+                         {"components",
+                          {{{"type", "StatVariable"}, {"StatType", "Damage"}, {"Values", {10}}}}}},
+                        {{"name", "Speed"},
+                         {"components",
+                          {{{"type", "StatVariable"}, {"StatType", "Speed"}, {"Values", {3}}}}}}};
+                }
             }
             add("templates/units/" + name + side, unit);
         }
@@ -157,13 +200,18 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         for (UnitType m : o.missingTemplates)
             missing |= m == kind;
         if (missing) continue;
-        add("templates/squads/" + name, {{"name", name},
-                                         {"components",
-                                          {{{"type", "Squad"},
-                                            {"Formation", FormationOf(kind)},
-                                            {"_playerUnitPrefab", "templates/units/" + name + "Player"},
-                                            {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"},
-                                            {"MaxLevel", 8}}}}});
+        json squad = {{"name", name},
+                      {"components",
+                       {{{"type", "Squad"},
+                         {"Formation", FormationOf(kind)},
+                         {"_playerUnitPrefab", "templates/units/" + name + "Player"},
+                         {"_enemyUnitPrefab", "templates/units/" + name + "Enemy"},
+                         {"MaxLevel", o.startUpChecked ? LastLevelOf(kind) : 8}}}}};
+        if (o.startUpChecked) {
+            squad["layer"] = "Squad";
+            squad["components"].push_back({{"type", "BoxCollider"}, {"isTrigger", true}});
+        }
+        add("templates/squads/" + name, squad);
         squadPrefabs.push_back("templates/squads/" + name);
         if (k <= 6) playerSquads.push_back("templates/squads/" + name);
     }

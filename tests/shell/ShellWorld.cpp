@@ -51,7 +51,9 @@ void ShellWorld::LoadFxClips() {
     ASSERT_EQ(world.LoadContent(files), "");
 }
 
-GameSettings* ShellWorld::AddSettings() { return GameObject::Create("Settings")->AddComponent<GameSettings>(); }
+GameSettings* ShellWorld::AddSettings() {
+    return GameObject::Create("Settings")->AddComponent<GameSettings>();
+}
 
 AudioManager* ShellWorld::AddAudioManager(float fxVolume) {
     GameObject* root = GameObject::Create("Audio");
@@ -76,11 +78,17 @@ AudioManager* ShellWorld::AddAudioManager(float fxVolume) {
     return manager;
 }
 
-Caller* ShellWorld::AddCaller() { return GameObject::Create("Caller")->AddComponent<Caller>(); }
+Caller* ShellWorld::AddCaller() {
+    return GameObject::Create("Caller")->AddComponent<Caller>();
+}
 
-HeadlessAudioBackend& ShellWorld::sound() { return *AudioSystem::Get().headless(); }
+HeadlessAudioBackend& ShellWorld::sound() {
+    return *AudioSystem::Get().headless();
+}
 
-HeadlessHapticsBackend& ShellWorld::haptics() { return *HapticsSystem::Get().headless(); }
+HeadlessHapticsBackend& ShellWorld::haptics() {
+    return *HapticsSystem::Get().headless();
+}
 
 std::vector<std::string> ShellWorld::OneShots() {
     std::vector<std::string> shots;

@@ -19,11 +19,14 @@ using F = FxType;
 
 // The effects the game asks for, with the lengths their sounds were made to.
 const std::map<F, float> kPlayed = {
-    {F::PurchaseSuccess, 0.5f}, {F::PurchaseFail, 0.4f},    {F::BattleStartHorn, 1.5f}, {F::VictoryCheering, 2.0f},
-    {F::VictoryFanfares, 2.5f}, {F::MergeSound, 0.6f},      {F::UnitFinishSpawn, 0.5f},
+    {F::PurchaseSuccess, 0.5f}, {F::PurchaseFail, 0.4f},    {F::BattleStartHorn, 1.5f},
+    {F::VictoryCheering, 2.0f}, {F::VictoryFanfares, 2.5f}, {F::MergeSound, 0.6f},
+    {F::UnitFinishSpawn, 0.5f},
 };
 
-std::string Name(F type) { return std::string(DescribeEnum(type).NameOf(static_cast<int>(type))); }
+std::string Name(F type) {
+    return std::string(DescribeEnum(type).NameOf(static_cast<int>(type)));
+}
 
 // Every sound is clean to play as a one-shot: no click at either end, loud but below full scale.
 TEST(SoundSynth, EveryPlayedEffectHasACleanSoundOfItsLength) {
@@ -52,13 +55,15 @@ TEST(SoundSynth, EveryPlayedEffectHasACleanSoundOfItsLength) {
 // No two effects share a sound: their samples are far from proportional.
 TEST(SoundSynth, EffectsSoundDifferent) {
     std::map<F, std::vector<float>> sounds;
-    for (const auto& [type, length] : kPlayed) sounds[type] = SoundSynth::Make(type);
+    for (const auto& [type, length] : kPlayed)
+        sounds[type] = SoundSynth::Make(type);
     for (const auto& [a, sa] : sounds)
         for (const auto& [b, sb] : sounds) {
             if (a >= b) continue;
             size_t n = std::min(sa.size(), sb.size());
             double ab = 0, aa = 0, bb = 0;
-            for (size_t i = 0; i < n; ++i) ab += double(sa[i]) * sb[i], aa += double(sa[i]) * sa[i], bb += double(sb[i]) * sb[i];
+            for (size_t i = 0; i < n; ++i)
+                ab += double(sa[i]) * sb[i], aa += double(sa[i]) * sa[i], bb += double(sb[i]) * sb[i];
             EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.5) << Name(a) << " and " << Name(b);
         }
 }
@@ -77,9 +82,10 @@ TEST(SoundSynth, FillsOnlyClipsThatHaveNothingToPlay) {
     EXPECT_FALSE(SoundSynth::Fill(*recorded, F::MergeSound));
     EXPECT_EQ(recorded->sampleRate(), 8000);
 
-    ASSERT_EQ(shell.world.LoadContent({{"assets/Sounds/FX/MergeSound",
-                                        R"({"type": "AudioClip", "length": 0.6, "file": "sounds/merge.wav"})"}}),
-              "");
+    ASSERT_EQ(
+        shell.world.LoadContent({{"assets/Sounds/FX/MergeSound",
+                                  R"({"type": "AudioClip", "length": 0.6, "file": "sounds/merge.wav"})"}}),
+        "");
     EXPECT_FALSE(SoundSynth::Fill(*AudioClips::Find("Sounds/FX/MergeSound"), F::MergeSound));
 }
 
@@ -115,6 +121,32 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
         EXPECT_FLOAT_EQ(clip->length(), length) << Name(type);
     }
     EXPECT_EQ(audio->GetClip(F::WIN), nullptr);
+}
+
+} // namespace
+} // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// The battle music loops without a seam: its last sample runs into its first as smoothly as any two
+// neighbours inside it, it is loud enough but below full scale, and it is the same every time.
+TEST(SoundSynth, TheMusicLoopJoinsItselfWithoutAClick) {
+    std::vector<float> s = SoundSynth::MakeMusic(8.0f);
+    ASSERT_EQ(s.size(), static_cast<size_t>(8 * SoundSynth::SAMPLE_RATE));
+    float peak = 0, largestStep = 0;
+    double energy = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(s[i]));
+        peak = std::max(peak, std::abs(s[i]));
+        energy += double(s[i]) * s[i];
+        if (i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(peak, 0.71f);
+    EXPECT_GT(std::sqrt(energy / s.size()), 0.05);
+    EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+    EXPECT_LT(std::abs(s.back()), 0.05f);
+    EXPECT_EQ(SoundSynth::MakeMusic(8.0f), s);
 }
 
 } // namespace

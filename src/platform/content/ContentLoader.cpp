@@ -1,11 +1,14 @@
 #include "platform/content/ContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <set>
-#include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "platform/content/JsonFieldReader.h"
+#include "platform/content/StrictJsonParser.h"
 #include "platform/core/Cloner.h"
 #include "platform/core/LayerNames.h"
 #include "platform/core/Math3D.h"
@@ -21,7 +24,9 @@ namespace fs = std::filesystem;
 struct ContentLoader::PendingObject {
     Component* component;
     const nlohmann::json* data;
+    std::string file;
     std::string pointer;
+    GameObject* anchor = nullptr; // what "#" paths start from, when not the tree's root
 };
 
 struct ContentLoader::Tree {
@@ -44,24 +49,27 @@ std::string SceneName(const nlohmann::json& j, const std::string& path) {
                                             : std::filesystem::path(path).filename().string();
 }
 
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < text.size() && i + 1 < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 std::string Escape(const std::string& key) {
     std::string out;
     for (char c : key)
         out += c == '~' ? "~0" : (c == '/' ? "~1" : std::string(1, c));
     return out;
+}
+
+bool ReadWholeFile(const fs::path& file, std::string& text, std::string& error) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) {
+        error = std::generic_category().message(errno);
+        return false;
+    }
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    bool failed = std::ferror(f) != 0;
+    if (failed) error = std::generic_category().message(errno);
+    std::fclose(f);
+    return !failed;
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed, const std::string& file,
@@ -85,21 +93,51 @@ bool ContentLoader::AddDirectory(const fs::path& root) {
         _errors.push_back({root.string(), "", "content folder not found"});
         return false;
     }
+    // Only the content's own places are read, so a wrong --content folder is not walked whole.
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    for (const char* folder : {"templates", "assets", "scenes"})
+        if (fs::exists(fs::symlink_status(root / folder, ec))) ListJsonFiles(root / folder, 0, files);
+    if (fs::exists(fs::symlink_status(root / "project.json", ec))) files.push_back(root / "project.json");
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::string rel = fs::relative(file, root).replace_extension().generic_string();
-        if (!StartsWith(rel, "templates/") && !StartsWith(rel, "assets/") && !StartsWith(rel, "scenes/") &&
-            rel != "project")
-            continue;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        AddText(rel, text.str(), file.string());
-    }
+    for (const fs::path& file : files)
+        AddFile(file, file.lexically_relative(root).replace_extension().generic_string());
     return true;
+}
+
+bool ContentLoader::AddFile(const fs::path& file, const std::string& path) {
+    std::string text, error;
+    if (!ReadWholeFile(file, text, error)) {
+        _errors.push_back({file.string(), "", "could not be read: " + error});
+        _broken.insert(path);
+        return false;
+    }
+    AddText(path, text, file.string());
+    return true;
+}
+
+// Walks one folder of content, never following a link to a folder; anything that cannot be read is an
+// error at its path.
+void ContentLoader::ListJsonFiles(const fs::path& dir, int depth, std::vector<fs::path>& files) {
+    std::error_code ec;
+    if (depth > static_cast<int>(StrictJsonParser::MAX_DEPTH)) {
+        _errors.push_back({dir.string(), "", "folders nested too deep"});
+        return;
+    }
+    fs::directory_iterator it(dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code entryError;
+        fs::file_status own = it->symlink_status(entryError);
+        fs::file_status target = entryError ? own : fs::status(path, entryError);
+        if (entryError) {
+            _errors.push_back({path.string(), "", "could not be read: " + entryError.message()});
+        } else if (fs::is_directory(own)) {
+            ListJsonFiles(path, depth + 1, files);
+        } else if (fs::is_regular_file(target) && path.extension() == ".json") {
+            files.push_back(path);
+        }
+    }
+    if (ec) _errors.push_back({dir.string(), "", "could not be read: " + ec.message()});
 }
 
 void ContentLoader::AddText(const std::string& path, const std::string& text, const std::string& fileName) {
@@ -107,18 +145,14 @@ void ContentLoader::AddText(const std::string& path, const std::string& text, co
     source.path = path;
     source.file = fileName.empty() ? path + ".json" : fileName;
     source.parsed = Parse(source, text);
+    if (!source.parsed) _broken.insert(path);
     _sources.push_back(std::move(source));
 }
 
 bool ContentLoader::Parse(Source& source, const std::string& text) {
-    try {
-        source.json = json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        size_t colon = what.rfind(": ");
-        _errors.push_back({source.file, "",
-                           "invalid JSON at " + LineAndColumn(text, e.byte) + ": " +
-                               (colon == std::string::npos ? what : what.substr(colon + 2))});
+    ContentError error{source.file, "", ""};
+    if (!StrictJsonParser::Parse(text, source.json, error)) {
+        _errors.push_back(error);
         return false;
     }
     if (!source.json.is_object()) {
@@ -129,10 +163,148 @@ bool ContentLoader::Parse(Source& source, const std::string& text) {
 }
 
 std::string ContentLoader::ErrorReport() const {
+    // A template placed in others is read again for each: its faults are said once.
     std::string report;
+    std::set<std::string> said;
     for (const ContentError& e : _errors)
-        report += e.ToString() + "\n";
+        if (std::string line = e.ToString(); said.insert(line).second) report += line + "\n";
     return report;
+}
+
+// "position", "rotation", "scale", "name" and "active", shared by built objects and placed copies.
+void ContentLoader::ReadPose(const json& j, const std::string& file, const std::string& pointer,
+                             GameObject& go) {
+    Transform* t = go.transform();
+    auto vec3 = [&](const char* key, glm::vec3& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return false;
+        float f = 0;
+        if (std::string(key) == "scale" && it->is_number()) {
+            if (!JsonFieldReader::ReadValue(*it, &f, FieldTypeOf<float>::Get(), file, pointer + "/" + key,
+                                            _errors, nullptr))
+                return false;
+            out = glm::vec3(f);
+            return true;
+        }
+        return JsonFieldReader::ReadValue(*it, &out, FieldTypeOf<glm::vec3>::Get(), file, pointer + "/" + key,
+                                          _errors, nullptr);
+    };
+    glm::vec3 v;
+    if (vec3("position", v)) t->SetLocalPosition(v);
+    if (vec3("rotation", v)) t->SetLocalRotation(EulerToQuat(v));
+    // A scale of 0 is allowed: objects that an animation grows start from nothing.
+    if (vec3("scale", v)) t->SetLocalScale(v);
+    if (auto it = j.find("name"); it != j.end()) {
+        if (it->is_string())
+            go.SetName(it->get<std::string>());
+        else
+            _errors.push_back({file, pointer + "/name", "expected a text"});
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+        if (it->is_boolean())
+            go.SetActive(it->get<bool>());
+        else
+            _errors.push_back({file, pointer + "/active", "expected true or false"});
+    }
+}
+
+// A scene object {"template": ...} placing a copy of a finished template.
+std::unique_ptr<GameObject> ContentLoader::PlaceTemplate(const json& j, const std::string& file,
+                                                         const std::string& pointer) {
+    CheckKeys(j, {"template", "name", "active", "position", "rotation", "scale"}, file, pointer, _errors);
+    const json& ref = j["template"];
+    Object* found = ref.is_string() ? _staging->Find(ref.get<std::string>()) : nullptr;
+    if (!found && ref.is_string()) found = _engine.resources().Find(ref.get<std::string>());
+    auto* original = dynamic_cast<GameObject*>(found);
+    if (!original && ref.is_string() && _broken.count(ref.get<std::string>()))
+        return nullptr; // reported already
+    if (!original) {
+        _errors.push_back({file, pointer + "/template",
+                           ref.is_string() ? "no template \"" + ref.get<std::string>() + "\""
+                                           : "expected a template path"});
+        return nullptr;
+    }
+    Cloner cloner;
+    std::unique_ptr<GameObject> copy = std::move(cloner.Clone({original}).front());
+    _staging->SetPlace(copy.get(), {file, pointer});
+    ReadPose(j, file, pointer, *copy);
+    return copy;
+}
+
+void ContentLoader::ReadLayerAndTag(const json& j, const std::string& file, const std::string& pointer,
+                                    GameObject& go) {
+    if (auto it = j.find("layer"); it != j.end()) {
+        int layer = -1;
+        if (it->is_number_unsigned())
+            layer = it->get<uint64_t>() <= 31 ? static_cast<int>(it->get<uint64_t>()) : -1;
+        if (it->is_string()) layer = LayerNames::NameToLayer(it->get<std::string>());
+        if (layer < 0 || layer > 31)
+            _errors.push_back({file, pointer + "/layer", "unknown layer " + it->dump()});
+        else
+            go.layer = layer;
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+        if (it->is_string())
+            go.tag = it->get<std::string>();
+        else
+            _errors.push_back({file, pointer + "/tag", "expected a text"});
+    }
+}
+
+// Adds the listed components unfilled; their fields are read once every object exists.
+void ContentLoader::AddComponents(const json& list, const std::string& file, const std::string& pointer,
+                                  GameObject& go, Tree& tree) {
+    if (!list.is_array()) {
+        _errors.push_back({file, pointer, "expected a list"});
+        return;
+    }
+    bool hasTransform = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& cj = list[i];
+        std::string cp = pointer + "/" + std::to_string(i);
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+            _errors.push_back({file, cp, "a component needs a \"type\" text"});
+            continue;
+        }
+        const std::string typeName = cj["type"].get<std::string>();
+        const ComponentType* type = TypeRegistry::FindComponent(typeName);
+        if (!type) {
+            _errors.push_back({file, cp + "/type", "unknown component type \"" + typeName + "\""});
+            continue;
+        }
+        if (type->transform && std::exchange(hasTransform, true)) {
+            _errors.push_back({file, cp + "/type", "a second transform (" + typeName + ") on one object"});
+            continue;
+        }
+        Component* c = go.AddComponentUnhooked(*type);
+        if (!c) continue;
+        if (auto e = cj.find("enabled"); e != cj.end()) {
+            if (e->is_boolean())
+                c->InitEnabled(e->get<bool>());
+            else
+                _errors.push_back({file, cp + "/enabled", "expected true or false"});
+        }
+        _staging->SetPlace(c, {file, cp});
+        tree.pending.push_back({c, &cj, file, cp});
+    }
+}
+
+void ContentLoader::AddChildren(const json& list, const std::string& file, const std::string& pointer,
+                                GameObject& go, Tree& tree, bool inScene) {
+    if (!list.is_array()) {
+        _errors.push_back({file, pointer, "expected a list"});
+        return;
+    }
+    std::set<std::string> names;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string cp = pointer + "/" + std::to_string(i);
+        std::unique_ptr<GameObject> child = BuildObject(list[i], file, cp, tree, inScene);
+        if (!child) continue;
+        if (!names.insert(child->GetName()).second)
+            _errors.push_back(
+                {file, cp + "/name", "duplicate name \"" + child->GetName() + "\" among siblings"});
+        go.AttachChild(std::move(child));
+    }
 }
 
 std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std::string& file,
@@ -141,133 +313,96 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
         _errors.push_back({file, pointer, "expected an object"});
         return nullptr;
     }
-    auto readPose = [&](GameObject& go) {
-        Transform* t = go.transform();
-        float f[3];
-        auto vec3 = [&](const char* key, glm::vec3& out, bool allowNumber) {
-            auto it = j.find(key);
-            if (it == j.end()) return false;
-            if (allowNumber && it->is_number()) {
-                out = glm::vec3(it->get<float>());
-                return true;
-            }
-            if (it->is_array() && it->size() == 3 &&
-                std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-                for (int i = 0; i < 3; ++i)
-                    f[i] = (*it)[i].get<float>();
-                out = {f[0], f[1], f[2]};
-                return true;
-            }
-            _errors.push_back(
-                {file, pointer + "/" + key,
-                 allowNumber ? "expected a number or a list of 3 numbers" : "expected a list of 3 numbers"});
-            return false;
-        };
-        glm::vec3 v;
-        if (vec3("position", v, false)) t->SetLocalPosition(v);
-        if (vec3("rotation", v, false)) t->SetLocalRotation(EulerToQuat(v));
-        if (vec3("scale", v, true)) t->SetLocalScale(v);
-        if (auto it = j.find("name"); it != j.end()) {
-            if (it->is_string())
-                go.SetName(it->get<std::string>());
-            else
-                _errors.push_back({file, pointer + "/name", "expected a text"});
-        }
-        if (auto it = j.find("active"); it != j.end()) {
-            if (it->is_boolean())
-                go.SetActive(it->get<bool>());
-            else
-                _errors.push_back({file, pointer + "/active", "expected true or false"});
-        }
-    };
-
-    if (inScene && j.contains("template")) {
-        CheckKeys(j, {"template", "name", "active", "position", "rotation", "scale"}, file, pointer, _errors);
-        const json& ref = j["template"];
-        Object* found = ref.is_string() ? _staging->Find(ref.get<std::string>()) : nullptr;
-        if (!found && ref.is_string()) found = _engine.resources().Find(ref.get<std::string>());
-        auto* original = dynamic_cast<GameObject*>(found);
-        if (!original) {
-            _errors.push_back({file, pointer + "/template",
-                               ref.is_string() ? "no template \"" + ref.get<std::string>() + "\""
-                                               : "expected a template path"});
-            return nullptr;
-        }
-        Cloner cloner;
-        std::unique_ptr<GameObject> copy = std::move(cloner.Clone({original}).front());
-        readPose(*copy);
-        return copy;
-    }
+    if (inScene && j.contains("template")) return PlaceTemplate(j, file, pointer);
+    if (j.contains("template")) return InstanceTemplate(j, file, pointer, tree);
 
     CheckKeys(j,
               {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"},
               file, pointer, _errors);
     std::unique_ptr<GameObject> go = GameObject::NewDetached("GameObject");
-    if (auto it = j.find("layer"); it != j.end()) {
-        int layer = -1;
-        if (it->is_number_integer()) layer = it->get<int>();
-        if (it->is_string()) layer = LayerNames::NameToLayer(it->get<std::string>());
-        if (layer < 0 || layer > 31)
-            _errors.push_back({file, pointer + "/layer", "unknown layer " + it->dump()});
-        else
-            go->layer = layer;
+    _staging->SetPlace(go.get(), {file, pointer});
+    ReadLayerAndTag(j, file, pointer, *go);
+    if (auto it = j.find("components"); it != j.end())
+        AddComponents(*it, file, pointer + "/components", *go, tree);
+    ReadPose(j, file, pointer, *go);
+    if (auto it = j.find("children"); it != j.end())
+        AddChildren(*it, file, pointer + "/children", *go, tree, inScene);
+    return go;
+}
+
+// An object of a template that is another template's objects: {"template": ..., "name"?, "active"?,
+// "position"?, "rotation"?, "scale"?, "overrides"?}. It is built from that template's text inside this
+// tree, its own "#" paths starting at the instance; each override {"Child/Path:Type": {fields}} (or
+// {"Type": ...} for the instance's root) is read over that component after its own fields, its "#"
+// paths starting where the overriding file's do.
+std::unique_ptr<GameObject> ContentLoader::InstanceTemplate(const json& j, const std::string& file,
+                                                            const std::string& pointer, Tree& tree) {
+    CheckKeys(j, {"template", "name", "active", "position", "rotation", "scale", "overrides"}, file, pointer,
+              _errors);
+    const json& ref = j["template"];
+    const std::string path = ref.is_string() ? ref.get<std::string>() : std::string();
+    if (_broken.count(path)) return nullptr; // reported already
+    const Source* base = nullptr;
+    for (const Source& s : _sources)
+        if (s.parsed && s.path == path && StartsWith(path, "templates/")) base = &s;
+    if (!base) {
+        _errors.push_back({file, pointer + "/template",
+                           ref.is_string() ? "no template \"" + path + "\"" : "expected a template path"});
+        return nullptr;
     }
-    if (auto it = j.find("tag"); it != j.end()) {
-        if (it->is_string())
-            go->tag = it->get<std::string>();
-        else
-            _errors.push_back({file, pointer + "/tag", "expected a text"});
+    if (std::find(_instancing.begin(), _instancing.end(), path) != _instancing.end()) {
+        _errors.push_back({file, pointer + "/template", "\"" + path + "\" places itself"});
+        return nullptr;
     }
-    if (auto it = j.find("components"); it != j.end()) {
-        if (!it->is_array()) {
-            _errors.push_back({file, pointer + "/components", "expected a list"});
-        } else {
-            for (size_t i = 0; i < it->size(); ++i) {
-                const json& cj = (*it)[i];
-                std::string cp = pointer + "/components/" + std::to_string(i);
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                    _errors.push_back({file, cp, "a component needs a \"type\" text"});
-                    continue;
-                }
-                const std::string typeName = cj["type"].get<std::string>();
-                const ComponentType* type = TypeRegistry::FindComponent(typeName);
-                if (!type) {
-                    _errors.push_back({file, cp + "/type", "unknown component type \"" + typeName + "\""});
-                    continue;
-                }
-                Component* c = go->AddComponentUnhooked(*type);
-                if (!c) continue;
-                if (auto e = cj.find("enabled"); e != cj.end()) {
-                    if (e->is_boolean())
-                        c->InitEnabled(e->get<bool>());
-                    else
-                        _errors.push_back({file, cp + "/enabled", "expected true or false"});
-                }
-                tree.pending.push_back({c, &cj, cp});
-            }
+    if (_instancing.size() >= MAX_INSTANCE_DEPTH) {
+        _errors.push_back({file, pointer + "/template",
+                           "templates placed inside one another deeper than " +
+                               std::to_string(MAX_INSTANCE_DEPTH) + " levels"});
+        return nullptr;
+    }
+    const size_t firstPending = tree.pending.size();
+    _instancing.push_back(path);
+    std::unique_ptr<GameObject> go = BuildObject(base->json, base->file, "", tree, false);
+    _instancing.pop_back();
+    if (!go) return nullptr;
+    if (!base->json.contains("name")) go->SetName(fs::path(path).filename().string());
+    for (size_t i = firstPending; i < tree.pending.size(); ++i)
+        if (!tree.pending[i].anchor) tree.pending[i].anchor = go.get();
+    ReadPose(j, file, pointer, *go);
+
+    auto overrides = j.find("overrides");
+    if (overrides == j.end()) return go;
+    if (!overrides->is_object()) {
+        _errors.push_back({file, pointer + "/overrides", "expected an object"});
+        return go;
+    }
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        const std::string op = pointer + "/overrides/" + Escape(it.key());
+        const size_t colon = it.key().rfind(':');
+        const std::string at = colon == std::string::npos ? "" : it.key().substr(0, colon);
+        const std::string typeName = colon == std::string::npos ? it.key() : it.key().substr(colon + 1);
+        Transform* t = at.empty() ? go->transform() : go->transform()->Find(at);
+        Component* target = nullptr;
+        if (t)
+            for (const auto& c : t->gameObject()->Components())
+                if (!target && c->Type().name == typeName) target = c.get();
+        if (!target) {
+            _errors.push_back({file, op,
+                               t ? "no " + typeName + " on \"" + t->GetName() + "\""
+                                 : "no object at \"" + at + "\" in \"" + path + "\""});
+            continue;
         }
-    }
-    readPose(*go);
-    if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) {
-            _errors.push_back({file, pointer + "/children", "expected a list"});
-        } else {
-            std::set<std::string> names;
-            for (size_t i = 0; i < it->size(); ++i) {
-                std::string cp = pointer + "/children/" + std::to_string(i);
-                std::unique_ptr<GameObject> child = BuildObject((*it)[i], file, cp, tree, inScene);
-                if (!child) continue;
-                if (!names.insert(child->GetName()).second)
-                    _errors.push_back(
-                        {file, cp + "/name", "duplicate name \"" + child->GetName() + "\" among siblings"});
-                go->AttachChild(std::move(child));
-            }
+        if (!it->is_object()) {
+            _errors.push_back({file, op, "expected an object of fields"});
+            continue;
         }
+        tree.pending.push_back({target, &*it, file, op});
     }
     return go;
 }
 
-Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree) {
+Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree,
+                               GameObject* anchor) {
     (void)type;
     std::string path = text, inner, componentName;
     size_t hash = text.find('#');
@@ -286,7 +421,9 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
             why = "\"#\" paths name objects inside a template or scene";
             return nullptr;
         }
-        if (!tree->scene) {
+        if (anchor) {
+            start = anchor;
+        } else if (!tree->scene) {
             start = tree->roots.empty() ? nullptr : tree->roots.front();
         } else {
             // In a scene the first name is a root object's.
@@ -303,6 +440,8 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
     } else {
         Object* found = _staging->Find(path);
         if (!found) found = _engine.resources().Find(path);
+        if (!found && _broken.count(path))
+            why = JsonFieldReader::ALREADY_REPORTED; // its file's error says it
         if (!found) return nullptr;
         if (hash == std::string::npos) return found;
         start = dynamic_cast<GameObject*>(found);
@@ -327,21 +466,18 @@ Object* ContentLoader::Resolve(const std::string& text, const FieldType& type, s
 }
 
 void ContentLoader::FillTree(Tree& tree) {
-    ReferenceResolver resolve = [this, &tree](const std::string& text, const FieldType& type,
-                                              std::string& why) { return Resolve(text, type, why, &tree); };
     for (PendingObject& p : tree.pending) {
-        JsonFieldReader reader(*p.data, tree.file, p.pointer, _errors, resolve);
+        ReferenceResolver resolve = [this, &tree, anchor = p.anchor](
+                                        const std::string& text, const FieldType& type, std::string& why) {
+            return Resolve(text, type, why, &tree, anchor);
+        };
+        JsonFieldReader reader(*p.data, p.file, p.pointer, _errors, resolve);
         p.component->Fields(reader);
         reader.ReportUnknown({"type", "enabled"});
     }
 }
 
-bool ContentLoader::Load() {
-    ResourceStore staging;
-    _staging = &staging;
-    std::vector<std::unique_ptr<Scene>> scenes;
-    std::vector<std::pair<Asset*, const Source*>> assets;
-
+void ContentLoader::LoadProject() {
     for (const Source& s : _sources) {
         if (!s.parsed || s.path != "project") continue;
         CheckKeys(s.json, {"layers"}, s.file, "", _errors);
@@ -353,97 +489,118 @@ bool ContentLoader::Load() {
                 LayerNames::Set(it->get<std::vector<std::string>>());
         }
     }
+}
+
+void ContentLoader::BuildTemplate(const Source& s) {
+    auto tree = std::make_unique<Tree>();
+    tree->file = s.file;
+    std::unique_ptr<GameObject> root = BuildObject(s.json, s.file, "", *tree, false);
+    if (!root) return;
+    if (!s.json.contains("name")) root->SetName(fs::path(s.path).filename().string());
+    tree->roots.push_back(_staging->AddTemplate(s.path, std::move(root)));
+    _trees.push_back(std::move(tree));
+}
+
+Asset* ContentLoader::BuildAsset(const Source& s) {
+    const json& j = s.json;
+    const AssetType* type = j.contains("type") && j["type"].is_string()
+                                ? TypeRegistry::FindAsset(j["type"].get<std::string>())
+                                : nullptr;
+    if (!type) {
+        _errors.push_back({s.file, "/type",
+                           j.contains("type") ? "unknown asset type " + j["type"].dump()
+                                              : "an asset needs a \"type\" text"});
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset = type->create();
+    asset->SetName(fs::path(s.path).filename().string());
+    _staging->SetPlace(asset.get(), {s.file, ""});
+    return _staging->AddAsset(s.path, std::move(asset));
+}
+
+void ContentLoader::FillAsset(Asset& asset, const Source& source) {
+    ReferenceResolver resolve = [this](const std::string& text, const FieldType& type, std::string& why) {
+        return Resolve(text, type, why, nullptr, nullptr);
+    };
+    JsonFieldReader reader(source.json, source.file, "", _errors, resolve);
+    asset.Fields(reader);
+    reader.ReportUnknown({"type"});
+}
+
+std::unique_ptr<Scene> ContentLoader::BuildScene(const Source& s, std::set<std::string>& sceneNames) {
+    CheckKeys(s.json, {"name", "base", "objects"}, s.file, "", _errors);
+    std::string name = SceneName(s.json, s.path);
+    if (!sceneNames.insert(name).second) {
+        _errors.push_back({s.file, "/name", "a second scene named \"" + name + "\""});
+        return nullptr;
+    }
+    // A scene with a "base" is that scene's objects followed by its own: a development scene adds a
+    // component to the main scene without copying it.
+    std::vector<const Source*> parts;
+    if (auto it = s.json.find("base"); it != s.json.end()) {
+        const Source* base = nullptr;
+        for (const Source& other : _sources)
+            if (other.parsed && StartsWith(other.path, "scenes/") && &other != &s && it->is_string() &&
+                SceneName(other.json, other.path) == it->get<std::string>())
+                base = &other;
+        if (!base || base->json.contains("base")) {
+            _errors.push_back(
+                {s.file, "/base", "expected the name of a scene without a base, found " + it->dump()});
+            return nullptr;
+        }
+        parts.push_back(base);
+    }
+    parts.push_back(&s);
+    auto scene = std::make_unique<Scene>(name, true);
+    auto tree = std::make_unique<Tree>();
+    tree->file = s.file;
+    tree->scene = true;
+    std::set<std::string> names;
+    for (const Source* part : parts) {
+        const json* objects = part->json.contains("objects") ? &part->json["objects"] : nullptr;
+        if (objects && !objects->is_array()) {
+            _errors.push_back({part->file, "/objects", "expected a list"});
+            objects = nullptr;
+        }
+        for (size_t i = 0; objects && i < objects->size(); ++i) {
+            std::string pointer = "/objects/" + std::to_string(i);
+            std::unique_ptr<GameObject> root = BuildObject((*objects)[i], part->file, pointer, *tree, true);
+            if (!root) continue;
+            if (!names.insert(root->GetName()).second)
+                _errors.push_back({part->file, pointer + "/name",
+                                   "duplicate name \"" + root->GetName() + "\" among root objects"});
+            tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
+        }
+    }
+    FillTree(*tree);
+    _trees.push_back(std::move(tree));
+    return scene;
+}
+
+bool ContentLoader::Load() {
+    ResourceStore staging;
+    _staging = &staging;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<std::pair<Asset*, const Source*>> assets;
+
+    LoadProject();
     // Templates and assets first (their objects exist before any reference is read), then their
     // fields, then scenes, which may place copies of finished templates.
     for (const Source& s : _sources) {
         if (!s.parsed) continue;
-        if (StartsWith(s.path, "templates/")) {
-            auto tree = std::make_unique<Tree>();
-            tree->file = s.file;
-            std::unique_ptr<GameObject> root = BuildObject(s.json, s.file, "", *tree, false);
-            if (!root) continue;
-            if (!s.json.contains("name")) root->SetName(fs::path(s.path).filename().string());
-            tree->roots.push_back(staging.AddTemplate(s.path, std::move(root)));
-            _trees.push_back(std::move(tree));
-        } else if (StartsWith(s.path, "assets/")) {
-            const json& j = s.json;
-            const AssetType* type = j.contains("type") && j["type"].is_string()
-                                        ? TypeRegistry::FindAsset(j["type"].get<std::string>())
-                                        : nullptr;
-            if (!type) {
-                _errors.push_back({s.file, "/type",
-                                   j.contains("type") ? "unknown asset type " + j["type"].dump()
-                                                      : "an asset needs a \"type\" text"});
-                continue;
-            }
-            std::unique_ptr<Asset> asset = type->create();
-            asset->SetName(fs::path(s.path).filename().string());
-            assets.emplace_back(staging.AddAsset(s.path, std::move(asset)), &s);
-        }
+        if (StartsWith(s.path, "templates/")) BuildTemplate(s);
+        if (StartsWith(s.path, "assets/"))
+            if (Asset* asset = BuildAsset(s)) assets.emplace_back(asset, &s);
     }
     for (auto& tree : _trees)
         FillTree(*tree);
-    for (auto& [asset, source] : assets) {
-        ReferenceResolver resolve = [this](const std::string& text, const FieldType& type, std::string& why) {
-            return Resolve(text, type, why, nullptr);
-        };
-        JsonFieldReader reader(source->json, source->file, "", _errors, resolve);
-        asset->Fields(reader);
-        reader.ReportUnknown({"type"});
-    }
+    for (auto& [asset, source] : assets)
+        FillAsset(*asset, *source);
 
     std::set<std::string> sceneNames;
-    for (const Source& s : _sources) {
-        if (!s.parsed || !StartsWith(s.path, "scenes/")) continue;
-        CheckKeys(s.json, {"name", "base", "objects"}, s.file, "", _errors);
-        std::string name = SceneName(s.json, s.path);
-        if (!sceneNames.insert(name).second) {
-            _errors.push_back({s.file, "/name", "a second scene named \"" + name + "\""});
-            continue;
-        }
-        // A scene with a "base" is that scene's objects followed by its own: a development scene adds a
-        // component to the main scene without copying it.
-        std::vector<const Source*> parts;
-        if (auto it = s.json.find("base"); it != s.json.end()) {
-            const Source* base = nullptr;
-            for (const Source& other : _sources)
-                if (other.parsed && StartsWith(other.path, "scenes/") && &other != &s && it->is_string() &&
-                    SceneName(other.json, other.path) == it->get<std::string>())
-                    base = &other;
-            if (!base || base->json.contains("base")) {
-                _errors.push_back(
-                    {s.file, "/base", "expected the name of a scene without a base, found " + it->dump()});
-                continue;
-            }
-            parts.push_back(base);
-        }
-        parts.push_back(&s);
-        auto scene = std::make_unique<Scene>(name, true);
-        auto tree = std::make_unique<Tree>();
-        tree->file = s.file;
-        tree->scene = true;
-        std::set<std::string> names;
-        for (const Source* part : parts) {
-            const json* objects = part->json.contains("objects") ? &part->json["objects"] : nullptr;
-            if (objects && !objects->is_array()) {
-                _errors.push_back({part->file, "/objects", "expected a list"});
-                objects = nullptr;
-            }
-            for (size_t i = 0; objects && i < objects->size(); ++i) {
-                std::string pointer = "/objects/" + std::to_string(i);
-                std::unique_ptr<GameObject> root =
-                    BuildObject((*objects)[i], part->file, pointer, *tree, true);
-                if (!root) continue;
-                if (!names.insert(root->GetName()).second)
-                    _errors.push_back({part->file, pointer + "/name",
-                                       "duplicate name \"" + root->GetName() + "\" among root objects"});
-                tree->roots.push_back(GameObject::AttachRoot(*scene, std::move(root)));
-            }
-        }
-        FillTree(*tree);
-        _trees.push_back(std::move(tree));
-        scenes.push_back(std::move(scene));
-    }
+    for (const Source& s : _sources)
+        if (s.parsed && StartsWith(s.path, "scenes/"))
+            if (std::unique_ptr<Scene> scene = BuildScene(s, sceneNames)) scenes.push_back(std::move(scene));
 
     _trees.clear();
     _staging = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ namespace ostrel {
 /// degrees), "scale" (number or [x, y, z]), "components": [{"type": ..., "enabled": ..., fields}],
 /// "children": [...]}. A scene's file is {"name"?, "objects": [...]}; a scene object may instead name a
 /// template, {"template": "templates/...", "name"?, "active"?, "position"?, "rotation"?, "scale"?},
-/// to place a copy of it. An asset's file is {"type": ..., fields}. A reference is a path in the
+/// to place a copy of it. A template's object may likewise be another template's objects, built anew
+/// with per-component field overrides: {"template": "templates/...", "name"?, "active"?, "position"?,
+/// "rotation"?, "scale"?, "overrides"?: {"Child/Path:Type" or "Type": {fields}}}; its template's "#"
+/// paths start at the instance, the overrides' where the file's own do. An asset's file is
+/// {"type": ..., fields}. A reference is a path in the
 /// store ("assets/formations/Line"), or "#" plus a "/"-path of object names inside the same template
 /// (from its root) or scene (from a root object's name), optionally ending in ":Type" to pick a
 /// component. Sibling objects must have distinct names.
@@ -31,13 +36,15 @@ public:
 
     /// Queues every content file under `root`.
     bool AddDirectory(const std::filesystem::path& root);
+    /// Queues one file under a store path; false (with the error) when it cannot be read.
+    bool AddFile(const std::filesystem::path& file, const std::string& path);
     /// Queues one file's text under a store path ("templates/units/Archer", "assets/x", "scenes/Main").
     void AddText(const std::string& path, const std::string& text, const std::string& fileName = "");
 
     /// Loads everything queued; true when all of it loaded.
     bool Load();
     const ContentErrors& errors() const { return _errors; }
-    /// Every error on its own line.
+    /// Every error on its own line, each once.
     std::string ErrorReport() const;
 
 private:
@@ -50,17 +57,41 @@ private:
     struct PendingObject;
     struct Tree;
 
+    void ListJsonFiles(const std::filesystem::path& dir, int depth,
+                       std::vector<std::filesystem::path>& files);
     bool Parse(Source& source, const std::string& text);
+    void LoadProject();
+    void BuildTemplate(const Source& source);
+    Asset* BuildAsset(const Source& source);
+    void FillAsset(Asset& asset, const Source& source);
+    std::unique_ptr<Scene> BuildScene(const Source& source, std::set<std::string>& sceneNames);
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& file,
                                             const std::string& pointer, Tree& tree, bool inScene);
+    std::unique_ptr<GameObject> InstanceTemplate(const nlohmann::json& j, const std::string& file,
+                                                 const std::string& pointer, Tree& tree);
+    std::unique_ptr<GameObject> PlaceTemplate(const nlohmann::json& j, const std::string& file,
+                                              const std::string& pointer);
+    void ReadPose(const nlohmann::json& j, const std::string& file, const std::string& pointer,
+                  GameObject& go);
+    void ReadLayerAndTag(const nlohmann::json& j, const std::string& file, const std::string& pointer,
+                         GameObject& go);
+    void AddComponents(const nlohmann::json& list, const std::string& file, const std::string& pointer,
+                       GameObject& go, Tree& tree);
+    void AddChildren(const nlohmann::json& list, const std::string& file, const std::string& pointer,
+                     GameObject& go, Tree& tree, bool inScene);
     void FillTree(Tree& tree);
-    Object* Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree);
+    Object* Resolve(const std::string& text, const FieldType& type, std::string& why, Tree* tree,
+                    GameObject* anchor);
 
     Engine& _engine;
     std::vector<Source> _sources;
     ContentErrors _errors;
+    std::set<std::string> _broken; // store paths of files that could not be read or parsed
     std::vector<std::unique_ptr<Tree>> _trees;
     ResourceStore* _staging = nullptr;
+    /// Templates placed inside one another no deeper than this (the shipped units use 2).
+    static constexpr size_t MAX_INSTANCE_DEPTH = 8;
+    std::vector<std::string> _instancing; // the templates being placed, outermost first
 };
 
 /// Loads the content folder into the engine, or returns the error report (empty on success).

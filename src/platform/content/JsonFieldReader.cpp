@@ -49,10 +49,16 @@ std::string Escape(const std::string& key) {
     return out;
 }
 
+// A number a float holds without becoming infinite.
+bool IsFloat(const json& j) {
+    return j.is_number() &&
+           std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 bool ReadFloats(const json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!IsFloat(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;
@@ -112,6 +118,13 @@ void JsonFieldReader::Field(const char* name, void* value, const FieldType& type
     ReadValue(*it, value, type, _file, _pointer + "/" + Escape(name), _errors, _resolve);
 }
 
+void JsonFieldReader::Require(const char* name, bool ok, const char* requirement) {
+    auto it = _object.find(name);
+    if (ok || it == _object.end()) return;
+    _errors.push_back(
+        {_file, _pointer + "/" + Escape(name), std::string(requirement) + ", found " + it->dump()});
+}
+
 void JsonFieldReader::ReportUnknown(std::initializer_list<const char*> reserved) {
     for (auto it = _object.begin(); it != _object.end(); ++it) {
         const std::string& key = it.key();
@@ -121,109 +134,140 @@ void JsonFieldReader::ReportUnknown(std::initializer_list<const char*> reserved)
     }
 }
 
+namespace {
+
+// One value being read: where it is, for messages.
+struct Place {
+    const json& j;
+    const std::string& file;
+    const std::string& pointer;
+    ContentErrors& errors;
+
+    bool Wrong(const std::string& expected) const {
+        errors.push_back({file, pointer, "expected " + expected + ", found " + Describe(j)});
+        return false;
+    }
+    bool Error(const std::string& message) const {
+        errors.push_back({file, pointer, message});
+        return false;
+    }
+};
+
+bool ReadInteger(const Place& at, void* value, FieldKind kind) {
+    const json& j = at.j;
+    bool integral =
+        j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
+    if (!integral) return at.Wrong("an integer");
+    // Doubles compare exactly with both limits; beyond them a conversion would wrap or be undefined.
+    double d = j.get<double>();
+    if (kind == FieldKind::Int) {
+        if (d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
+            return at.Wrong("an integer in the 32-bit range");
+        *static_cast<int32_t*>(value) = j.get<int32_t>();
+        return true;
+    }
+    bool tooLarge = j.is_number_unsigned()
+                        ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                        : (j.is_number_float() && (d < -0x1p63 || d >= 0x1p63));
+    if (tooLarge) return at.Wrong("an integer in the 64-bit range");
+    *static_cast<int64_t*>(value) = j.get<int64_t>();
+    return true;
+}
+
+bool ReadVector(const Place& at, void* value, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Vec2:
+        return ReadFloats(at.j, &(*static_cast<glm::vec2*>(value))[0], 2) || at.Wrong("a list of 2 numbers");
+    case FieldKind::Vec3:
+        return ReadFloats(at.j, &(*static_cast<glm::vec3*>(value))[0], 3) || at.Wrong("a list of 3 numbers");
+    case FieldKind::Vec4:
+        return ReadFloats(at.j, &(*static_cast<glm::vec4*>(value))[0], 4) || at.Wrong("a list of 4 numbers");
+    default:
+        break;
+    }
+    float f[4];
+    if (at.j.is_array() && at.j.size() == 3 && ReadFloats(at.j, f, 3)) {
+        *static_cast<glm::quat*>(value) = EulerToQuat({f[0], f[1], f[2]});
+        return true;
+    }
+    if (at.j.is_array() && at.j.size() == 4 && ReadFloats(at.j, f, 4)) {
+        *static_cast<glm::quat*>(value) = glm::normalize(glm::quat(f[3], f[0], f[1], f[2]));
+        return true;
+    }
+    return at.Wrong("Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]");
+}
+
+bool ReadEnum(const Place& at, void* value, const FieldType& type) {
+    int v = 0;
+    if (!at.j.is_string()) return at.Wrong("one of the names of " + type.name);
+    const std::string& text = at.j.get_ref<const std::string&>();
+    if (!type.enumTable->Parse(text, v)) {
+        std::string names;
+        for (const auto& [n, _] : type.enumTable->Entries())
+            names += (names.empty() ? "" : ", ") + n;
+        return at.Error("\"" + text + "\" is not a " + type.name + " (one of " + names + ")");
+    }
+    type.setEnum(value, v);
+    return true;
+}
+
+bool ReadRef(const Place& at, void* value, const FieldType& type, const ReferenceResolver& resolve) {
+    if (at.j.is_null()) {
+        type.assignRef(value, nullptr);
+        return true;
+    }
+    if (!at.j.is_string()) return at.Wrong("a reference (a path text) or null");
+    const std::string& text = at.j.get_ref<const std::string&>();
+    std::string why;
+    Object* target = resolve ? resolve(text, type, why) : nullptr;
+    if (!target && why == JsonFieldReader::ALREADY_REPORTED) return false;
+    if (!target) return at.Error("dangling reference \"" + text + "\"" + (why.empty() ? "" : ": " + why));
+    if (!AssignFitting(type, value, target))
+        return at.Error("\"" + text + "\" is not a " + type.name.substr(4, type.name.size() - 5));
+    return true;
+}
+
+} // namespace
+
 bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& type, const std::string& file,
                                 const std::string& pointer, ContentErrors& errors,
                                 const ReferenceResolver& resolve) {
-    auto wrong = [&](const std::string& expected) {
-        errors.push_back({file, pointer, "expected " + expected + ", found " + Describe(j)});
-        return false;
-    };
+    const Place at{j, file, pointer, errors};
     switch (type.kind) {
     case FieldKind::Bool:
-        if (!j.is_boolean()) return wrong("true or false");
+        if (!j.is_boolean()) return at.Wrong("true or false");
         *static_cast<bool*>(value) = j.get<bool>();
         return true;
     case FieldKind::Int:
-    case FieldKind::Int64: {
-        bool integral = j.is_number_integer() || j.is_number_unsigned() ||
-                        (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
-        if (!integral) return wrong("an integer");
-        if (type.kind == FieldKind::Int) {
-            double d = j.get<double>();
-            if (d < std::numeric_limits<int32_t>::min() || d > std::numeric_limits<int32_t>::max())
-                return wrong("an integer in the 32-bit range");
-            *static_cast<int32_t*>(value) = j.get<int32_t>();
-        } else {
-            *static_cast<int64_t*>(value) = j.get<int64_t>();
-        }
-        return true;
-    }
+    case FieldKind::Int64:
+        return ReadInteger(at, value, type.kind);
     case FieldKind::Float:
-        if (!j.is_number()) return wrong("a number");
+        if (!j.is_number()) return at.Wrong("a number");
+        if (!IsFloat(j)) return at.Wrong("a number within the range of a float");
         *static_cast<float*>(value) = j.get<float>();
         return true;
     case FieldKind::Double:
-        if (!j.is_number()) return wrong("a number");
+        if (!j.is_number()) return at.Wrong("a number");
         *static_cast<double*>(value) = j.get<double>();
         return true;
     case FieldKind::String:
-        if (!j.is_string()) return wrong("a text");
+        if (!j.is_string()) return at.Wrong("a text");
         *static_cast<std::string*>(value) = j.get<std::string>();
         return true;
     case FieldKind::Vec2:
-        if (!ReadFloats(j, &(*static_cast<glm::vec2*>(value))[0], 2)) return wrong("a list of 2 numbers");
-        return true;
     case FieldKind::Vec3:
-        if (!ReadFloats(j, &(*static_cast<glm::vec3*>(value))[0], 3)) return wrong("a list of 3 numbers");
-        return true;
     case FieldKind::Vec4:
-        if (!ReadFloats(j, &(*static_cast<glm::vec4*>(value))[0], 4)) return wrong("a list of 4 numbers");
-        return true;
-    case FieldKind::Quat: {
-        float f[4];
-        if (j.is_array() && j.size() == 3 && ReadFloats(j, f, 3)) {
-            *static_cast<glm::quat*>(value) = EulerToQuat({f[0], f[1], f[2]});
-            return true;
-        }
-        if (j.is_array() && j.size() == 4 && ReadFloats(j, f, 4)) {
-            *static_cast<glm::quat*>(value) = glm::normalize(glm::quat(f[3], f[0], f[1], f[2]));
-            return true;
-        }
-        return wrong("Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]");
-    }
+    case FieldKind::Quat:
+        return ReadVector(at, value, type.kind);
     case FieldKind::Color:
-        if (!ReadColor(j, *static_cast<Color*>(value)))
-            return wrong("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
-        return true;
-    case FieldKind::Enum: {
-        int v = 0;
-        if (!j.is_string()) return wrong("one of the names of " + type.name);
-        if (!type.enumTable->Parse(j.get<std::string>(), v)) {
-            std::string names;
-            for (const auto& [n, _] : type.enumTable->Entries())
-                names += (names.empty() ? "" : ", ") + n;
-            errors.push_back(
-                {file, pointer,
-                 "\"" + j.get<std::string>() + "\" is not a " + type.name + " (one of " + names + ")"});
-            return false;
-        }
-        type.setEnum(value, v);
-        return true;
-    }
-    case FieldKind::Ref: {
-        if (j.is_null()) {
-            type.assignRef(value, nullptr);
-            return true;
-        }
-        if (!j.is_string()) return wrong("a reference (a path text) or null");
-        std::string why;
-        Object* target = resolve ? resolve(j.get<std::string>(), type, why) : nullptr;
-        if (!target) {
-            errors.push_back(
-                {file, pointer,
-                 "dangling reference \"" + j.get<std::string>() + "\"" + (why.empty() ? "" : ": " + why)});
-            return false;
-        }
-        if (!AssignFitting(type, value, target)) {
-            errors.push_back(
-                {file, pointer,
-                 "\"" + j.get<std::string>() + "\" is not a " + type.name.substr(4, type.name.size() - 5)});
-            return false;
-        }
-        return true;
-    }
+        return ReadColor(j, *static_cast<Color*>(value)) ||
+               at.Wrong("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
+    case FieldKind::Enum:
+        return ReadEnum(at, value, type);
+    case FieldKind::Ref:
+        return ReadRef(at, value, type, resolve);
     case FieldKind::List: {
-        if (!j.is_array()) return wrong("a list");
+        if (!j.is_array()) return at.Wrong("a list");
         type.listResize(value, j.size());
         bool ok = true;
         for (size_t i = 0; i < j.size(); ++i)
@@ -232,7 +276,7 @@ bool JsonFieldReader::ReadValue(const json& j, void* value, const FieldType& typ
         return ok;
     }
     case FieldKind::Struct: {
-        if (!j.is_object()) return wrong("an object (" + type.name + ")");
+        if (!j.is_object()) return at.Wrong("an object (" + type.name + ")");
         JsonFieldReader reader(j, file, pointer, errors, resolve);
         type.visitStruct(value, reader);
         reader.ReportUnknown();

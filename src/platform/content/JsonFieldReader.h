@@ -9,7 +9,8 @@
 
 namespace ostrel {
 
-/// Looks a reference text ("templates/x", "#Child/Grandchild", "#Child:Type") up; null when dangling.
+/// Looks a reference text ("templates/x", "#Child/Grandchild", "#Child:Type") up; null when dangling,
+/// with `why` saying why (or `JsonFieldReader::ALREADY_REPORTED` when an earlier error covers it).
 using ReferenceResolver =
     std::function<Object*(const std::string& text, const FieldType& type, std::string& why)>;
 
@@ -22,9 +23,13 @@ public:
                     ContentErrors& errors, const ReferenceResolver& resolve);
 
     void Field(const char* name, void* value, const FieldType& type) override;
+    void Require(const char* name, bool ok, const char* requirement) override;
     /// Reports every key of the object that no declared field took (call after visiting); keys in
     /// `reserved` are the caller's own.
     void ReportUnknown(std::initializer_list<const char*> reserved = {});
+
+    /// A resolver's `why` for a reference into a file whose own error was reported: no second error.
+    static constexpr const char* ALREADY_REPORTED = "(already reported)";
 
     /// Reads one value of any field type; true when it was read.
     static bool ReadValue(const nlohmann::json& j, void* value, const FieldType& type,

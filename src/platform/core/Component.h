@@ -129,6 +129,7 @@ template <class T> const ComponentType& ComponentTypeOf() {
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
             hooks |= HookFixedUpdate;
         t.hooks = hooks;
+        t.transform = std::is_base_of_v<Transform, T>;
         return t;
     }();
     return type;

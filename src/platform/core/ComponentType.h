@@ -23,6 +23,8 @@ struct ComponentType {
     const std::type_info* info = nullptr;
     Component* (*create)() = nullptr;
     uint8_t hooks = 0;
+    /// A Transform or a class derived from it: it takes the place of the object's one transform.
+    bool transform = false;
 };
 
 std::string ReadableTypeName(const std::type_info& type);

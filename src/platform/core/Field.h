@@ -80,6 +80,26 @@ public:
     template <class T> void operator()(const char* name, T& value) {
         Field(name, &value, FieldTypeOf<T>::Get());
     }
+
+    /// Visits a field that must not be negative (no part of it, for a vector): a size, a radius, a level.
+    template <class T> void NonNegative(const char* name, T& value) {
+        Field(name, &value, FieldTypeOf<T>::Get());
+        Require(name, NotNegative(value), "must not be negative");
+    }
+
+    /// Called after a field's visit with whether the value it now holds is acceptable and what it must
+    /// be; a loader reports a refused value at its place, other visitors ignore it.
+    virtual void Require(const char* name, bool ok, const char* requirement) {
+        (void)name;
+        (void)ok;
+        (void)requirement;
+    }
+
+private:
+    static bool NotNegative(float v) { return v >= 0; }
+    static bool NotNegative(int32_t v) { return v >= 0; }
+    static bool NotNegative(const glm::vec2& v) { return v.x >= 0 && v.y >= 0; }
+    static bool NotNegative(const glm::vec3& v) { return v.x >= 0 && v.y >= 0 && v.z >= 0; }
 };
 
 namespace detail {

@@ -33,10 +33,19 @@ void ResourceStore::Adopt(ResourceStore& other) {
     for (auto& asset : other._assets)
         _assets.push_back(std::move(asset));
     other._assets.clear();
+    for (auto& [object, place] : other._places)
+        _places[object] = std::move(place);
+    other._places.clear();
+}
+
+const ContentPlace* ResourceStore::PlaceOf(const Object* object) const {
+    auto it = _places.find(object);
+    return it == _places.end() ? nullptr : &it->second;
 }
 
 void ResourceStore::Clear() {
     _byPath.clear();
+    _places.clear();
     // Templates may point at assets and at each other; nothing runs on teardown, so order is free.
     GameObject::DropRoots(_templates);
     _assets.clear();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -10,6 +11,12 @@
 #include "platform/core/Scene.h"
 
 namespace ostrel {
+
+/// Where a loaded object was read from: its file and the JSON pointer of its object, component or asset.
+struct ContentPlace {
+    std::string file;
+    std::string pointer;
+};
 
 /// Everything content loaded: templates (inert object trees) and assets, each under its path, e.g.
 /// "templates/units/Archer" or "assets/formations/Line". Lives as long as its engine.
@@ -33,6 +40,11 @@ public:
     /// The path an object was loaded under, or empty.
     std::string PathOf(const Object* object) const;
 
+    /// Records where a loaded object (a template's or scene's object or component, an asset) was read from.
+    void SetPlace(const Object* object, ContentPlace place) { _places[object] = std::move(place); }
+    /// Where a loaded object was read from, or null; valid while the loaded objects live.
+    const ContentPlace* PlaceOf(const Object* object) const;
+
     /// The T at `path`: the asset, the template's root object, or the first T on the template's root.
     template <class T> T* Load(const std::string& path) const { return As<T>(Find(path)); }
     /// Every T under `folder` (paths starting with "folder/"; tried as given, then under "templates/"
@@ -50,6 +62,7 @@ private:
     Scene _templates{"Templates", true};
     std::vector<std::unique_ptr<Asset>> _assets;
     std::map<std::string, Object*> _byPath;
+    std::unordered_map<const Object*, ContentPlace> _places;
 };
 
 template <class T> T* ResourceStore::As(Object* o) {

@@ -132,6 +132,7 @@ NavAgentId NavCrowd::AddAgent(const glm::vec3& position, const NavAgentParams& p
         Log::Error("navigation: Detour could not place an agent at " + Describe(placed));
         return {};
     }
+    _slotsUsed = std::max(_slotsUsed, index + 1);
     Agent& agent = _agents[index];
     const std::uint32_t generation = agent.generation + 1;
     agent = Agent{};
@@ -302,15 +303,15 @@ NavAgentParams NavCrowd::Params(NavAgentId id) const {
 
 void NavCrowd::Update(float dt) {
     if (!_crowd || !(dt > 0.0f)) return;
-    const int count = static_cast<int>(_agents.size());
+    const int count = _slotsUsed;
     const bool hold = _settings.standingHoldGround;
     if (hold) {
         for (int i = 0; i < count; ++i)
             _standing[i] = _agents[i].used && Standing(i);
-        _holdGround->Before(*_crowd, _standing);
+        _holdGround->Before(*_crowd, _standing, count);
     }
     _crowd->update(dt, nullptr);
-    if (hold) _holdGround->After(*_crowd, _standing);
+    if (hold) _holdGround->After(*_crowd, _standing, count);
     for (int i = 0; i < count; ++i) {
         Agent& agent = _agents[i];
         if (agent.used && agent.walking &&

@@ -119,6 +119,8 @@ private:
     std::vector<char> _standing;
     std::vector<Agent> _agents;
     int _agentCount = 0;
+    // Every agent is in one of the first this many slots (Detour fills the lowest free slot).
+    int _slotsUsed = 0;
 };
 
 } // namespace ostrel

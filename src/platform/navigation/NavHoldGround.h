@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 class dtCrowd;
+struct dtCrowdAgent;
 class dtNavMesh;
 class dtNavMeshQuery;
 
@@ -25,9 +26,10 @@ public:
     /// True when the pass could be set up.
     bool Valid() const { return _query != nullptr; }
     /// Remembers where the agents flagged in `standing` (one flag per crowd slot) stand before the step.
-    void Before(dtCrowd& crowd, const std::vector<char>& standing);
+    /// Only the first `slots` crowd slots are looked at: every agent in the crowd is in one of them.
+    void Before(dtCrowd& crowd, const std::vector<char>& standing, int slots);
     /// Puts the standing agents back and resolves overlaps after the step, keeping everyone on the mesh.
-    void After(dtCrowd& crowd, const std::vector<char>& standing);
+    void After(dtCrowd& crowd, const std::vector<char>& standing, int slots);
 
 private:
     struct QueryDeleter {
@@ -37,6 +39,13 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> _query;
     std::vector<glm::vec3> _positions;
     std::vector<glm::vec3> _pushes;
+    std::vector<float> _radii;
+    // The agents Detour moved this step: the only ones the pass pushes.
+    struct Walker {
+        int index;
+        dtCrowdAgent* agent;
+    };
+    std::vector<Walker> _walkers;
 };
 
 } // namespace ostrel

@@ -30,8 +30,8 @@ void NavMeshAgent::Fields(FieldVisitor& v) {
     v("acceleration", _params.acceleration);
     v("angularSpeed", _angularSpeed);
     v("stoppingDistance", _params.stoppingDistance);
-    v("radius", _params.radius);
-    v("height", _params.height);
+    v.NonNegative("radius", _params.radius);
+    v.NonNegative("height", _params.height);
     v("updateRotation", _updateRotation);
 }
 

@@ -20,7 +20,7 @@ struct NavMeshBox {
     /// Editor fields "center", "size" and "area".
     void Fields(FieldVisitor& v) {
         v("center", center);
-        v("size", size);
+        v.NonNegative("size", size);
         v("area", area);
     }
 };

@@ -21,7 +21,7 @@ bool ValidArea(int area) {
 
 void NavMeshSurface::Fields(FieldVisitor& v) {
     v("center", center);
-    v("size", size);
+    v.NonNegative("size", size);
     v("area", area);
     v("obstacles", obstacles);
     v("cellSize", buildSettings.cellSize);

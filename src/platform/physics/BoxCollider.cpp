@@ -6,7 +6,7 @@ namespace ostrel {
 
 void BoxCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("size", size);
+    v.NonNegative("size", size);
 }
 
 PhysicsShape BoxCollider::ShapeFromMatrix(const glm::mat4& localToWorld) const {

@@ -7,8 +7,8 @@ namespace ostrel {
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("radius", radius);
-    v("height", height);
+    v.NonNegative("radius", radius);
+    v.NonNegative("height", height);
     v("direction", direction);
 }
 

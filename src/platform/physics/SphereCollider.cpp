@@ -7,7 +7,7 @@ namespace ostrel {
 
 void SphereCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v("radius", radius);
+    v.NonNegative("radius", radius);
 }
 
 PhysicsShape SphereCollider::ShapeFromMatrix(const glm::mat4& localToWorld) const {

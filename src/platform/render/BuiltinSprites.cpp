@@ -83,9 +83,13 @@ const std::vector<std::pair<std::string, Shape>>& Shapes() {
          }},
         {"coin",
          [](float x, float y) {
+             // A minted coin: a dark edge, a raised rim, a bright face and a star struck in its middle.
              float d = Circle(x, y, 0.5f, 0.5f, 0.46f);
-             float inner = Circle(x, y, 0.5f, 0.5f, 0.32f);
-             return Ink{Cover(d), inner < 0 ? 1.0f : 0.78f};
+             float face = Circle(x, y, 0.5f, 0.5f, 0.34f);
+             float angle = std::atan2(y - 0.5f, x - 0.5f), r = std::hypot(x - 0.5f, y - 0.5f);
+             float star = r - (0.13f + 0.07f * std::cos(5 * (angle - 1.5708f)));
+             float shade = d > -0.035f ? 0.62f : face > 0 ? 0.8f : std::fabs(star) < 0.02f ? 0.7f : 1.0f;
+             return Ink{Cover(d), shade};
          }},
         {"heart",
          [](float x, float y) {
@@ -140,6 +144,40 @@ const std::vector<std::pair<std::string, Shape>>& Shapes() {
              float finger = Box(x, y, 0.42f, 0.66f, 0.06f, 0.24f, 0.06f);
              float thumb = Box(x, y, 0.74f, 0.40f, 0.12f, 0.05f, 0.05f);
              return Ink{Cover(Union(palm, Union(finger, thumb))), 1};
+         }},
+        {"speaker",
+         [](float x, float y) {
+             float body = Box(x, y, 0.27f, 0.5f, 0.09f, 0.12f, 0.02f);
+             float half = 0.12f + (x - 0.36f) * 0.9f; // the cone widens to the right
+             float cone = std::max(std::fabs(y - 0.5f) - half, std::max(0.36f - x, x - 0.56f));
+             float wave = std::min(std::fabs(Circle(x, y, 0.5f, 0.5f, 0.2f)) - 0.035f,
+                                   std::fabs(Circle(x, y, 0.5f, 0.5f, 0.32f)) - 0.035f);
+             wave = std::max(wave, std::max(0.62f - x, std::fabs(y - 0.5f) - (x - 0.5f) * 1.1f));
+             return Ink{Cover(Union(Union(body, cone), wave)), 1};
+         }},
+        {"vibrate",
+         [](float x, float y) {
+             float phone = std::fabs(Box(x, y, 0.5f, 0.5f, 0.15f, 0.28f, 0.05f)) - 0.03f;
+             float inner = Union(Box(x, y, 0.2f, 0.5f, 0.025f, 0.13f, 0.02f),
+                                 Box(x, y, 0.8f, 0.5f, 0.025f, 0.13f, 0.02f));
+             float outer = Union(Box(x, y, 0.09f, 0.5f, 0.025f, 0.07f, 0.02f),
+                                 Box(x, y, 0.91f, 0.5f, 0.025f, 0.07f, 0.02f));
+             return Ink{Cover(Union(phone, Union(inner, outer))), 1};
+         }},
+        {"gear",
+         [](float x, float y) {
+             float angle = std::atan2(y - 0.5f, x - 0.5f), r = std::hypot(x - 0.5f, y - 0.5f);
+             float teeth = std::cos(8 * angle) > 0.2f ? 0.44f : 0.34f;
+             float wheel = r - teeth;
+             float hole = 0.13f - r;
+             return Ink{Cover(std::max(wheel, hole)), 1};
+         }},
+        {"camera",
+         [](float x, float y) {
+             float frame = std::fabs(Box(x, y, 0.5f, 0.5f, 0.38f, 0.38f, 0.12f)) - 0.045f;
+             float lens = std::fabs(Circle(x, y, 0.5f, 0.5f, 0.17f)) - 0.045f;
+             float dot = Circle(x, y, 0.71f, 0.71f, 0.045f);
+             return Ink{Cover(Union(frame, Union(lens, dot))), 1};
          }},
     };
     return shapes;

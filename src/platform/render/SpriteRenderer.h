@@ -24,7 +24,7 @@ public:
 
     void Fields(FieldVisitor& v) override {
         v("sprite", sprite);
-        v("size", size);
+        v.NonNegative("size", size);
         v("color", color);
         v("sortingOrder", sortingOrder);
     }

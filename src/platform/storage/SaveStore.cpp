@@ -20,7 +20,8 @@ std::string TypeLabel(std::string_view type) {
 SaveStore::SaveStore(sqlite3* db)
     : _select(db, "SELECT type, value FROM saves WHERE key = ?1"),
       _upsert(db, "INSERT OR REPLACE INTO saves (key, type, value) VALUES (?1, ?2, ?3)"),
-      _exists(db, "SELECT 1 FROM saves WHERE key = ?1"), _delete(db, "DELETE FROM saves WHERE key = ?1") {}
+      _exists(db, "SELECT 1 FROM saves WHERE key = ?1"), _delete(db, "DELETE FROM saves WHERE key = ?1"),
+      _deleteAll(db, "DELETE FROM saves") {}
 
 bool SaveStore::SetInt(std::string_view key, int32_t value) {
     return Save(key, INT_TYPE, value);
@@ -94,6 +95,13 @@ bool SaveStore::DeleteKey(std::string_view key) {
     _delete.Bind(1, key);
     if (_delete.Finish() == SQLITE_DONE) return true;
     Log::Error("storage: cannot delete " + Quoted(key) + ": " + _delete.ErrorMessage());
+    return false;
+}
+
+bool SaveStore::DeleteAll() {
+    SqlStatement::Run run(_deleteAll);
+    if (_deleteAll.Finish() == SQLITE_DONE) return true;
+    Log::Error("storage: cannot delete every saved value: " + _deleteAll.ErrorMessage());
     return false;
 }
 

@@ -49,6 +49,8 @@ public:
     bool KeyExists(std::string_view key) const;
     /// Removes the value under `key`, if any; false when the write failed.
     bool DeleteKey(std::string_view key);
+    /// Removes every saved value; false when the write failed.
+    bool DeleteAll();
 
 private:
     SaveResult<int32_t> Load(std::string_view key, std::string_view type) const;
@@ -58,6 +60,7 @@ private:
     SqlStatement _upsert;
     mutable SqlStatement _exists;
     SqlStatement _delete;
+    SqlStatement _deleteAll;
 };
 
 } // namespace ostrel

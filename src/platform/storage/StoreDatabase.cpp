@@ -67,7 +67,45 @@ void StoreDatabase::Closer::operator()(sqlite3* db) const {
 StoreDatabase::StoreDatabase(std::filesystem::path file, Connection connection)
     : _file(std::move(file)), _connection(std::move(connection)),
       _preferences(std::make_unique<PreferencesStore>(_connection.get())),
-      _saves(std::make_unique<SaveStore>(_connection.get())) {}
+      _saves(std::make_unique<SaveStore>(_connection.get())) {
+    // Takes the place of SQLite's automatic checkpoint (which is a commit hook of the same kind).
+    sqlite3_wal_hook(_connection.get(), &StoreDatabase::OnCommitted, this);
+}
+
+int StoreDatabase::OnCommitted(void* self, sqlite3* db, const char* name, int pages) {
+    auto* store = static_cast<StoreDatabase*>(self);
+    store->_logPages = pages;
+    if (pages >= FORCED_CHECKPOINT_PAGES &&
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+        store->_logPages = 0;
+    return SQLITE_OK;
+}
+
+bool StoreDatabase::Checkpoint() {
+    if (_logPages == 0) return true;
+    if (_batchDepth > 0) {
+        Log::Error("storage: checkpoint asked for inside a batch of writes; left for the next one");
+        return false;
+    }
+    sqlite3* db = _connection.get();
+    int logged = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK) {
+        Log::Error(std::string("storage: checkpoint failed: ") + sqlite3_errmsg(db));
+        return false;
+    }
+    if (logged > copied) {
+        _logPages = logged;
+        return true;
+    }
+    // Every page is in the file, so the next commit writes the log from its start, and syncs its new
+    // header (a few ms). One write of the schema version, unchanged, makes that happen here instead.
+    const std::string rewrite = "PRAGMA user_version = " + std::to_string(StoreSchema::VERSION);
+    if (SqlStatement::Execute(db, rewrite.c_str()) != SQLITE_OK)
+        Log::Warning(std::string("storage: could not restart the log after a checkpoint: ") +
+                     sqlite3_errmsg(db));
+    _logPages = 0; // that one page is the store's own, not worth the next checkpoint
+    return true;
+}
 
 StoreDatabase::~StoreDatabase() {
     while (_batchDepth > 0)

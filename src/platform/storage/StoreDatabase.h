@@ -13,6 +13,11 @@ namespace ostrel {
 
 /// The one SQLite file that holds both stores, in WAL mode with synchronous NORMAL: a write committed
 /// before a crash or a kill is there on the next start, and the file is never left torn. Single-threaded.
+///
+/// A commit never copies the log back into the file by itself (SQLite's automatic checkpoint, which
+/// made one commit in about a thousand wait 10-25 ms): the game calls CheckpointIfLong where no frame
+/// waits, at each battle's load. Only a log that grows to FORCED_CHECKPOINT_PAGES pages without one is
+/// checkpointed by the commit that reaches it, so the log stays bounded whatever the caller does.
 class StoreDatabase {
 public:
     /// Name of the store's file in the data folder.
@@ -55,6 +60,20 @@ public:
     SaveStore& Saves() { return *_saves; }
     /// Starts a batch of writes committed together when it goes out of scope.
     StoreBatch Batch() { return StoreBatch(*this); }
+    /// Copies the committed log into the database file now (a passive checkpoint, which never waits
+    /// for a reader or a writer) and, when all of it was copied, starts the log again, so the next
+    /// commit pays neither; false with one log line when SQLite refuses or a batch is open.
+    bool Checkpoint();
+    /// Checkpoint once the log holds LOAD_CHECKPOINT_PAGES pages, else nothing (true): what a load calls,
+    /// so that most loads pay nothing and a long log is still copied at a load, never in a commit.
+    bool CheckpointIfLong() { return _logPages < LOAD_CHECKPOINT_PAGES || Checkpoint(); }
+    /// Pages in the write-ahead log after the last commit (0 once checkpointed).
+    int LogPages() const { return _logPages; }
+    /// Log size at which CheckpointIfLong checkpoints (SQLite's own automatic threshold).
+    static constexpr int LOAD_CHECKPOINT_PAGES = 1000;
+    /// Log size at which a commit checkpoints after all (about 40 MB of 4 KB pages).
+    static constexpr int FORCED_CHECKPOINT_PAGES = 10000;
+
     /// The file this store lives in.
     const std::filesystem::path& File() const { return _file; }
 
@@ -68,6 +87,7 @@ private:
     StoreDatabase(std::filesystem::path file, Connection connection);
     void BeginBatch();
     bool EndBatch();
+    static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
 
     std::filesystem::path _file;
     // Declared before the stores so it closes after their statements are finalised.
@@ -76,6 +96,7 @@ private:
     std::unique_ptr<SaveStore> _saves;
     int _batchDepth = 0;
     bool _transactionBegun = false;
+    int _logPages = 0;
 };
 
 } // namespace ostrel

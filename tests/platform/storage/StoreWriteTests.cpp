@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 
 #include <sqlite3.h>
@@ -42,6 +43,40 @@ TEST_F(StoreWriteTest, EveryWriteIsVisibleToAnotherConnectionWhenItReturns) {
     EXPECT_EQ(other.SavedInt("UnitSpawnerTimesBought"), 3);
     store->Saves().SetInt("UnitSpawnerTimesBought", 4);
     EXPECT_EQ(other.SavedInt("UnitSpawnerTimesBought"), 4);
+}
+
+// The salts in the log's header, which SQLite changes each time it starts the log again.
+std::string LogSalts(const std::filesystem::path& file) {
+    std::ifstream log(file.string() + "-wal", std::ios::binary);
+    std::string salts(8, '\0');
+    log.seekg(16);
+    log.read(salts.data(), 8);
+    return salts;
+}
+
+// Commits leave the log alone (no automatic checkpoint waits inside one) until the game checkpoints
+// (at a load, once the log is long), which empties the log and starts it again, so the next commit pays for
+// neither; the values stay readable throughout.
+TEST_F(StoreWriteTest, OnlyACheckpointCopiesTheLogIntoTheFile) {
+    auto store = OpenHealthy();
+    store->Saves().SetInt("Key 0", 0);
+    const int shortLog = store->LogPages();
+    EXPECT_TRUE(store->CheckpointIfLong());
+    EXPECT_EQ(store->LogPages(), shortLog) << "a load leaves a short log alone";
+    for (int i = 0; i < 1500; ++i)
+        store->Saves().SetInt("Key " + std::to_string(i % 40), i);
+    EXPECT_GE(store->LogPages(), 1500) << "SQLite's own checkpoint would have reset the log at 1000 pages";
+    const std::string before = LogSalts(File());
+    EXPECT_TRUE(store->CheckpointIfLong());
+    EXPECT_EQ(store->LogPages(), 0);
+    const std::string restarted = LogSalts(File());
+    EXPECT_NE(restarted, before) << "the checkpoint starts the log again";
+    store->Saves().SetInt("Key 0", 7);
+    EXPECT_LT(store->LogPages(), 10);
+    EXPECT_EQ(LogSalts(File()), restarted) << "the game's next commit must not be the one restarting the log";
+    OtherConnection other(File());
+    EXPECT_EQ(other.SavedInt("Key 19"), 1499);
+    EXPECT_EQ(other.SavedInt("Key 0"), 7);
 }
 
 // A write that cannot reach the file (here: another process holds the lock) is one log line and false;

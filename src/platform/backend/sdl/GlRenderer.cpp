@@ -33,7 +33,15 @@ bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::pat
     return true;
 }
 
+void GlRenderer::RenderScaled(int width, int height, int windowWidth, int windowHeight, int samples) {
+    _target.Begin(width, height, samples);
+    Render(width, height);
+    _target.Present(_quads, windowWidth, windowHeight);
+    _scaled = true;
+}
+
 void GlRenderer::Render(int width, int height) {
+    _scaled = false;
     _counts = Counts{};
     _pictures.PaintPending();
     glViewport(0, 0, width, height);
@@ -87,6 +95,7 @@ void GlRenderer::Render(int width, int height) {
 }
 
 PixelImage GlRenderer::ReadPixels(int width, int height) const {
+    if (_scaled) return _target.ReadPixels();
     PixelImage image;
     image.width = width;
     image.height = height;

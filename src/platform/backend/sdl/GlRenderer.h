@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/MeshBatch.h"
 #include "platform/backend/sdl/ModelPictures.h"
 #include "platform/backend/sdl/QuadBatch.h"
+#include "platform/backend/sdl/ScaledTarget.h"
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextureCache.h"
@@ -35,7 +36,10 @@ public:
     bool Init(const FontFinder::Faces& fonts, const std::filesystem::path& contentRoot, std::string& error);
     /// Draws one frame at the drawable size.
     void Render(int width, int height);
-    /// The frame just drawn, bottom row first (before the buffers are swapped).
+    /// Draws one frame at a render size below the window's and shows it stretched over the window
+    /// (with `samples` anti-aliasing samples in the off-screen frame).
+    void RenderScaled(int width, int height, int windowWidth, int windowHeight, int samples);
+    /// The frame just drawn at its render size, bottom row first (before the buffers are swapped).
     PixelImage ReadPixels(int width, int height) const;
 
     /// What the last frame drew.
@@ -51,6 +55,8 @@ private:
     TextCache _texts;
     UiRenderer _ui;
     SceneRenderer _scene;
+    ScaledTarget _target;
+    bool _scaled = false; // the last frame went through _target
     Counts _counts;
     std::string _textWarning;
 };

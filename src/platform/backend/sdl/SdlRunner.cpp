@@ -54,8 +54,7 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
         Screen::SetDisplayResolution({mode.w, mode.h, mode.refresh_rate});
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
-    Screen::SetApplier(
-        [this](const Screen::Request& r) { _window.Request(r.width, r.height, r.fullScreen); });
+    Screen::SetApplier([this](const Screen::Request& r) { ApplyResolution(r); });
 
     if (options.sound) {
         std::string why;
@@ -69,16 +68,37 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
     return true;
 }
 
+void SdlRunner::ApplyResolution(const Screen::Request& request) {
+    glm::ivec2 drawable = _window.drawableSize();
+    if (request.width <= 0 || request.height <= 0) return;
+    if (request.width >= drawable.x) {
+        _renderScale = 1;
+        _window.Request(request.width, request.height, request.fullScreen);
+        return;
+    }
+    // A desktop window keeps its size and never goes full screen for this: the game is drawn at the
+    // lower resolution off-screen and stretched over the window.
+    _renderScale = static_cast<float>(request.width) / static_cast<float>(drawable.x);
+    glm::ivec2 size = renderSize();
+    Screen::SetSize(size.x, size.y);
+}
+
+glm::ivec2 SdlRunner::renderSize() const {
+    glm::ivec2 drawable = _window.drawableSize();
+    if (_renderScale >= 1) return drawable;
+    return glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(drawable) * _renderScale)));
+}
+
 void SdlRunner::PumpEvents() {
     SDL_Event e;
-    glm::vec2 window(_window.windowSize()), drawable(_window.drawableSize());
+    glm::vec2 window(_window.windowSize()), drawable(renderSize());
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             _quit = true;
         } else if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                glm::ivec2 size = _window.drawableSize();
+                glm::ivec2 size = renderSize();
                 Screen::SetSize(size.x, size.y);
                 Screen::SetFullScreen((SDL_GetWindowFlags(_window.handle()) & SDL_WINDOW_FULLSCREEN) != 0);
                 window = glm::vec2(_window.windowSize());
@@ -102,8 +122,7 @@ void SdlRunner::PumpEvents() {
 
 void SdlRunner::RenderPhase() {
     double start = Now();
-    glm::ivec2 size = _window.drawableSize();
-    _renderer.Render(size.x, size.y);
+    RenderFrame();
     for (const std::string& path : ScreenCapture::TakePending())
         if (!WriteScreenshot(path)) Log::Error("screenshot " + path + " could not be written");
     if (_captureFinal) {
@@ -113,8 +132,16 @@ void SdlRunner::RenderPhase() {
     _renderSeconds += Now() - start;
 }
 
+void SdlRunner::RenderFrame() {
+    glm::ivec2 size = renderSize(), drawable = _window.drawableSize();
+    if (size == drawable)
+        _renderer.Render(size.x, size.y);
+    else
+        _renderer.RenderScaled(size.x, size.y, drawable.x, drawable.y, _options.multisamples);
+}
+
 bool SdlRunner::WriteScreenshot(const std::filesystem::path& path) {
-    glm::ivec2 size = _window.drawableSize();
+    glm::ivec2 size = renderSize();
     std::string error;
     if (PngFile::Write(path, _renderer.ReadPixels(size.x, size.y), error)) return true;
     _warnings.push_back("screenshot " + path.string() + ": " + error);
@@ -158,8 +185,7 @@ int SdlRunner::Run() {
     }
     // Closed before the frame count: the picture is the scene as it stands.
     if (!_options.screenshot.empty() && !_finalWritten) {
-        glm::ivec2 size = _window.drawableSize();
-        _renderer.Render(size.x, size.y);
+        RenderFrame();
         _finalFailed = !WriteScreenshot(_options.screenshot);
     }
     return _finalFailed ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/SdlRumble.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Screen.h"
 
 namespace ostrel {
 
@@ -32,7 +33,9 @@ struct SdlRunOptions {
 /// draws in the render phase, shows the frame and waits for the next one (vsync as
 /// Application::vSyncCount asks, and a frame-rate cap at Application::targetFrameRate, 60 when unset).
 /// Sound goes to SDL2_mixer when a device opens; screenshots asked through ScreenCapture are written at
-/// the end of their frame's render phase. Destroy the runner before its engine.
+/// the end of their frame's render phase. A resolution asked below the window's drawable size is drawn
+/// off-screen at that size and stretched over the window (the window itself never changes for it). Destroy
+/// the runner before its engine.
 class SdlRunner {
 public:
     explicit SdlRunner(Engine& engine) : _engine(engine) {}
@@ -55,6 +58,9 @@ public:
     const GlRenderer& renderer() const { return _renderer; }
     /// The window.
     const SdlWindow& window() const { return _window; }
+    /// The size the game is drawn at: the window's drawable size, or less after the game asked for a
+    /// lower resolution (then stretched over the window).
+    glm::ivec2 renderSize() const;
     /// The machine's rumble device, for a haptics backend.
     SdlRumble& rumble() { return _rumble; }
     /// Things that work less well than they could (no sound device, no font), one line each.
@@ -65,6 +71,8 @@ public:
 private:
     void PumpEvents();
     void RenderPhase();
+    void RenderFrame();
+    void ApplyResolution(const Screen::Request& request);
     bool WriteScreenshot(const std::filesystem::path& path);
     static double Now();
 
@@ -87,6 +95,7 @@ private:
     int _swapInterval = -1;
     long long _frames = 0;
     double _renderSeconds = 0;
+    float _renderScale = 1; // render width over drawable width; below 1 once a lower resolution was asked
 };
 
 } // namespace ostrel

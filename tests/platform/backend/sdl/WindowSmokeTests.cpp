@@ -325,11 +325,11 @@ TEST_F(WindowSmoke, AnInputScriptReachesTheVictoryAndTheChestDialogs) {
     const char* env = std::getenv("OSTREL_CONTENT_DIR");
     if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
     const fs::path script = dir / "two-levels.input";
-    std::ofstream(script) << R"({"frame": 30, "type": "tap", "x": 270, "y": 835})"
+    std::ofstream(script) << R"({"frame": 30, "type": "tap", "x": 397, "y": 870})"
                           << "\n" // battle
                           << R"({"frame": 450, "type": "tap", "x": 270, "y": 530})"
                           << "\n" // x2
-                          << R"({"frame": 600, "type": "tap", "x": 270, "y": 835})"
+                          << R"({"frame": 600, "type": "tap", "x": 397, "y": 870})"
                           << "\n" // battle
                           << R"({"frame": 1400, "type": "tap", "x": 270, "y": 650})"
                           << "\n" // continue

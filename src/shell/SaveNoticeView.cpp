@@ -1,0 +1,58 @@
+#include "shell/SaveNoticeView.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace ostrel {
+
+void SaveNoticeView::Fields(FieldVisitor& v) {
+    v("panel", panel);
+    v("messageText", messageText);
+}
+
+void SaveNoticeView::Start() {
+    GameObject* shown = panel.Get();
+    if (!shown) return;
+    if (Pending.empty()) {
+        shown->SetActive(false);
+        return;
+    }
+    if (Text* text = messageText.Get()) text->SetText(Wrap(Pending, LINE_LENGTH));
+    Pending.clear();
+    shown->SetActive(true);
+    StartCoroutine(HideLater());
+}
+
+void SaveNoticeView::Dismiss() {
+    if (GameObject* shown = panel.Get()) shown->SetActive(false);
+}
+
+std::string SaveNoticeView::Wrap(const std::string& text, size_t columns) {
+    std::string out, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > columns) {
+            out += (out.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == '\n') {
+            flushWord();
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    return out;
+}
+
+Routine SaveNoticeView::HideLater() {
+    co_await WaitForSecondsRealtime{SHOW_SECONDS};
+    Dismiss();
+}
+
+} // namespace ostrel

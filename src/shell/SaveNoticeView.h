@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace ostrel {
+
+class GameObject;
+class Text;
+
+/// Tells the player in the window what the save store reported when it was opened (a damaged file
+/// moved aside and a fresh one started): a panel with the message, shown when the main scene starts
+/// and gone after a few seconds or at a tap.
+class SaveNoticeView : public Component {
+public:
+    /// Seconds the notice stays up.
+    static constexpr float SHOW_SECONDS = 8.0f;
+    /// The message waiting for the next main scene (set by the start-up code), empty for none.
+    static inline std::string Pending;
+
+    /// The panel shown with the message.
+    Ref<GameObject> panel;
+    /// The message's label.
+    Ref<Text> messageText;
+
+    /// Editor fields "panel" and "messageText".
+    void Fields(FieldVisitor& v) override;
+    /// Shows the waiting message, once.
+    void Start() override;
+    /// Bound to a tap on the panel: hides it.
+    void Dismiss();
+
+    /// Characters per line of the shown message.
+    static constexpr size_t LINE_LENGTH = 34;
+    /// `text` broken into lines of at most `columns` characters at spaces (a longer word, such as a
+    /// file path, keeps a line of its own).
+    static std::string Wrap(const std::string& text, size_t columns);
+
+private:
+    Routine HideLater();
+};
+
+} // namespace ostrel

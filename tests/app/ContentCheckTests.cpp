@@ -1,0 +1,98 @@
+// The start-up check of the game's rules on the shipped content: it passes as shipped, and each
+// broken variant (one edit of one file) is refused at the file and field it is about.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameContent.h"
+#include "battle/BattleContentCheck.h"
+#include "support/TestWorld.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Every shipped content file by store path, as the loader names them.
+Files ShippedFiles() {
+    Files files;
+    const char* dir = std::getenv("OSTREL_CONTENT_DIR");
+    if (!dir) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        files.emplace_back(fs::relative(entry.path(), dir).replace_extension().generic_string(), text.str());
+    }
+    return files;
+}
+
+TEST(BattleContentCheck, TheShippedContentPasses) {
+    RegisterGameTypes();
+    test::TestWorld world;
+    Files files = ShippedFiles();
+    ASSERT_FALSE(files.empty()) << "OSTREL_CONTENT_DIR names the shipped content";
+    ASSERT_EQ(world.LoadContent(files), "");
+    EXPECT_EQ(BattleContentCheck::UnitTemplates(world.engine().resources()), "");
+}
+
+TEST(BattleContentCheck, EachBrokenRuleIsReportedAtItsField) {
+    RegisterGameTypes();
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"templates/units/Ghost_Enemy", R"("overrides": {)",
+         R"("overrides": {"UnitController": {"UnitType": "Gloom"}, )",
+         "templates/squads/Ghost.json: /components/0/_playerUnitPrefab: the player's unit is a Ghost but the "
+         "enemy's a Gloom\n"},
+        {"templates/units/definitions/Archer", "[70, 84, 102, 122, 144, 168]", "[70, 84]",
+         "templates/units/definitions/Archer.json: /children/0/components/0/Values: the health table of "
+         "Archer has 2 "
+         "values, the kind needs 6 (one per card level 0-5)\n"},
+        {"templates/squads/Archer", R"("Formation": "assets/formations/FormationOneToNine")",
+         R"("Formation": null)",
+         "templates/squads/Archer.json: /components/0/Formation: a squad needs a formation\n"},
+        {"templates/squads/Archer", R"("MaxLevel": 8)", R"("MaxLevel": 7)",
+         "templates/squads/Archer.json: /components/0/MaxLevel: MaxLevel 7 is not the last level the "
+         "formation fills\n"},
+        {"templates/units/definitions/Ghost", R"(["assets/Sounds/Units/Ghost_Shot_1"])", "[]",
+         "templates/units/definitions/Ghost.json: /components/0/AttackSounds: UnitData has no "
+         "AttackSounds\n"},
+        {"templates/units/definitions/Guard", "[2.6]", "[2.5]",
+         "templates/units/definitions/Guard.json: /children/2/components/0/Values/0: the speed at level 0 "
+         "differs from "
+         "the NavMeshAgent's speed 2.600000\n"},
+        {"assets/animators/Archer", R"("name": "Victory")", R"("name": "Cheer")",
+         "assets/animators/Archer.json: /states: no state \"Victory\"\n"},
+        {"templates/units/Archer_Player", R"("layer": "Unit")", R"("layer": "Squad")",
+         "templates/units/Archer_Player.json: /layer: a unit is on the layer \"Unit\"\n"},
+    };
+    const Files shipped = ShippedFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        Files files = shipped;
+        bool edited = false;
+        for (auto& [path, text] : files) {
+            size_t at = path == c.file ? text.find(c.from) : std::string::npos;
+            if (at == std::string::npos) continue;
+            text.replace(at, std::string(c.from).size(), c.to);
+            edited = true;
+        }
+        ASSERT_TRUE(edited) << "the shipped file no longer holds " << c.from;
+        test::TestWorld fresh;
+        ASSERT_EQ(fresh.LoadContent(files), "");
+        EXPECT_EQ(BattleContentCheck::UnitTemplates(fresh.engine().resources()), c.expected);
+    }
+}
+
+} // namespace
+} // namespace ostrel

@@ -1,0 +1,207 @@
+// The settings dialog of the shipped main scene, pressed through the input queue as a player does.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreenTaps.h"
+#include "app/GameContent.h"
+#include "army/ArmyTypes.h"
+#include "battle/BattleTypes.h"
+#include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Browser.h"
+#include "platform/device/PublisherSdk.h"
+#include "platform/storage/StoreDatabase.h"
+#include "platform/ui/Image.h"
+#include "progression/ProgressionTypes.h"
+#include "shell/AudioManager.h"
+#include "shell/DialogMgr.h"
+#include "shell/GameSettings.h"
+#include "shell/OstrelConstants.h"
+#include "shell/ResolutionScript.h"
+#include "shell/SettingsDialog.h"
+
+namespace ostrel {
+namespace {
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameTypes();
+        ResetStatics();
+        auto result = StoreDatabase::OpenInFolder(world.dataDir());
+        ASSERT_TRUE(result.Ok()) << result.error;
+        db = std::move(result.database);
+        PlayerPrefs::Bind(db.get());
+        PublisherSdk::SetDataFolder(world.dataDir());
+        Browser::SetLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+        ASSERT_EQ(world.LoadShippedContent(), "");
+        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
+        world.StepFrames(2);
+    }
+    void TearDown() override {
+        for (const std::string& line : world.logLines())
+            if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0)
+                ADD_FAILURE() << "logged " << line;
+        Browser::SetLauncher({});
+        PublisherSdk::SetDataFolder({});
+        PlayerPrefs::Bind(nullptr);
+        ResetStatics();
+        Log::SetEnabled(true);
+    }
+    static void ResetStatics() {
+        ResetBattleStatics();
+        ResetArmyStatics();
+        ResetProgressionStatics();
+    }
+    GameObject* Find(const std::string& path) {
+        Transform* found = nullptr;
+        for (GameObject* root : world.engine().activeScene().GetRootGameObjects()) {
+            const std::string name = root->GetName();
+            if (path == name) return root;
+            if (path.rfind(name + "/", 0) == 0 &&
+                (found = root->transform()->Find(path.substr(name.size() + 1))))
+                return found->gameObject();
+        }
+        ADD_FAILURE() << "no " << path;
+        return nullptr;
+    }
+    SettingsDialog* Dialog() { return world.engine().FindObjectOfType<SettingsDialog>(); }
+    /// Opens the dialog with the settings button and waits until every row is in place.
+    SettingsDialog* Open() {
+        taps.Tap(Find("MainCanvas/BeforeBattleOnlyPanel/SettingsButton"));
+        world.StepSeconds(2);
+        SettingsDialog* dialog = Dialog();
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    GameObject* Part(SettingsDialog* dialog, const std::string& path) {
+        Transform* t = dialog->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : nullptr;
+    }
+
+    test::TestWorld world;
+    test::ScreenTaps taps{world};
+    std::unique_ptr<StoreDatabase> db;
+    std::vector<std::string> opened;
+};
+
+TEST_F(SettingsDialogTest, EachSwitchIsStoredAndMirroredAtOnceAndItsIconDims) {
+    struct Case {
+        const char* row;
+        PersistenceStorage::BoolProperty* stored;
+        bool (GameSettings::*mirror)() const;
+        Ref<Image> SettingsDialog::*icon;
+    };
+    for (const Case& c : {Case{"Panel/SoundRow", &Storage::SoundEnabled, &GameSettings::SoundEnabled,
+                               &SettingsDialog::soundIcon},
+                          Case{"Panel/VibrationRow", &Storage::VibrationEnabled,
+                               &GameSettings::VibrationEnabled, &SettingsDialog::vibrationIcon}}) {
+        SCOPED_TRACE(c.row);
+        SettingsDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ((dialog->*c.icon)->color(), SettingsDialog::IconActive());
+        taps.Tap(Part(dialog, c.row));
+        EXPECT_FALSE(c.stored->Value());
+        EXPECT_FALSE((GameSettings::Instance()->*c.mirror)());
+        EXPECT_EQ((dialog->*c.icon)->color(), SettingsDialog::IconInactive());
+        taps.Tap(Part(dialog, c.row));
+        EXPECT_TRUE(c.stored->Value());
+        EXPECT_TRUE((GameSettings::Instance()->*c.mirror)());
+        EXPECT_EQ((dialog->*c.icon)->color(), SettingsDialog::IconActive());
+        taps.Tap(Part(dialog, "Panel/CloseButton"));
+        world.StepSeconds(0.5);
+    }
+}
+
+TEST_F(SettingsDialogTest, WithSoundOffTheNextEffectIsDroppedAndAReopenedDialogShowsItOff) {
+    SettingsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    taps.Tap(Part(dialog, "Panel/SoundRow"));
+    AudioManager::Instance()->Play(FxType::MergeSound, FxPlayMode::FRAME, 1, 1);
+    EXPECT_TRUE(AudioManager::Instance()->queuedRequests().empty());
+    taps.Tap(Part(dialog, "Panel/CloseButton"));
+    world.StepSeconds(0.5);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->soundIcon->color(), SettingsDialog::IconInactive());
+    EXPECT_EQ(dialog->vibrationIcon->color(), SettingsDialog::IconActive());
+}
+
+TEST_F(SettingsDialogTest, TheCloseButtonHidesTheDialogAndFreesTheDialogManager) {
+    SettingsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(DialogMgr::Instance()->AreThereActiveDialogs);
+    taps.Tap(Part(dialog, "Panel/CloseButton"));
+    world.StepSeconds(0.5);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_FALSE(DialogMgr::Instance()->AreThereActiveDialogs) << "dragging and the next dialogs may go on";
+}
+
+TEST_F(SettingsDialogTest, TheRowsPopInOneAfterAnotherRisingIntoPlace) {
+    taps.Tap(Find("MainCanvas/BeforeBattleOnlyPanel/SettingsButton"));
+    SettingsDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_GE(dialog->objectsToScale.size(), 3u);
+    auto scale = [&](size_t i) { return dialog->objectsToScale[i]->transform()->localScale().x; };
+    // Three frames in: the rows wait 200 units low; the first is growing, the second starts at 0.3 s.
+    std::vector<float> low;
+    for (const Ref<GameObject>& row : dialog->objectsToScale)
+        low.push_back(row->transform()->position().y);
+    EXPECT_GT(scale(0), 0.0f);
+    EXPECT_EQ(scale(1), 0.0f);
+    world.StepSeconds(0.3);
+    EXPECT_GT(scale(1), 0.0f);
+    EXPECT_EQ(scale(2), 0.0f);
+    world.StepSeconds(2);
+    for (size_t i = 0; i < dialog->objectsToScale.size(); ++i) {
+        EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
+        EXPECT_NEAR(dialog->objectsToScale[i]->transform()->position().y - low[i], SettingsDialog::ROW_RISE,
+                    0.01)
+            << "row " << i << " rose";
+    }
+    // In place: every row is where the layout puts it, inside the panel and apart from the others.
+    for (size_t i = 1; i < dialog->objectsToScale.size(); ++i)
+        EXPECT_FALSE(test::ScreenTaps::BoxOf(dialog->objectsToScale[i - 1].Get())
+                         .Overlaps(test::ScreenTaps::BoxOf(dialog->objectsToScale[i].Get())))
+            << i;
+}
+
+TEST_F(SettingsDialogTest, TheLinksOpenTheStudiosPagesInTheBrowser) {
+    SettingsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* button : {"Panel/PrivacyPolicyRow", "Panel/LikeUsRow/FacebookButton",
+                               "Panel/LikeUsRow/InstagramButton", "Panel/StudioLogo"})
+        taps.Tap(Part(dialog, button));
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          OstrelConstants::OSTREL_PRIVACY_POLICY_URL(), OstrelConstants::OSTREL_FB_PAGE_URL(),
+                          OstrelConstants::OSTREL_IG_PAGE_URL(), OstrelConstants::OSTREL_GAMES_PAGE_URL()}));
+}
+
+TEST_F(SettingsDialogTest, HoldingTheVersionTextFlipsTheForcedDeveloperModeAndATapDoesNot) {
+    SettingsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    GameObject* version = Part(dialog, "Panel/Version");
+    taps.Tap(version);
+    EXPECT_FALSE(PlayerPrefs::HasKey(ResolutionScript::DeveloperModeForcedByUserKey));
+    taps.Hold(version, 2.2);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 1);
+    EXPECT_TRUE(Log::Enabled());
+    EXPECT_TRUE(world.Logged("DeveloperModeForced set to 1"));
+    taps.Hold(version, 5); // one flip per press, however long it is held
+    EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 0);
+    EXPECT_FALSE(Log::Enabled()) << "the log follows the new value at once";
+    Log::SetEnabled(true);
+}
+
+} // namespace
+} // namespace ostrel
