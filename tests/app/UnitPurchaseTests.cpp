@@ -126,7 +126,7 @@ TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 120.0f / 150.0f, 1e-5f);
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/DamageSlider")->normalizedValue(), 15.0f / 25.0f, 1e-5f);
     EXPECT_EQ(DialogPart<Text>("UnitCard/DamageSliderText")->text(), "Damage");
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "40");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "40");
     world.StepSeconds(1);
     Click(OK_BUTTON);
     world.StepFrames(2);
@@ -169,7 +169,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     Click(BUY_BUTTON);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Storage::Money.Value(), 100);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "100");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "100");
     world.StepSeconds(1);
     UnitBoughtDialog* first = Dialog();
     Click(ONE_MORE_BUTTON);
@@ -180,7 +180,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     world.StepFrames(3);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_NE(Dialog(), first);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "130");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "130");
     Storage::Money.SetValue(129);
     Money::AddMoney(0);
     world.StepSeconds(1);
@@ -197,7 +197,7 @@ TEST_F(UnitPurchaseTest, TheOtherPriceTurnsAffordableWhenMoneyArrives) {
     StartScene();
     Storage::Money.SetValue(10);
     Click(BUY_BUTTON);
-    Text* price = DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText");
+    Text* price = DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText");
     ASSERT_NE(price, nullptr);
     Color poor = price->color();
     Money::AddMoney(40);
