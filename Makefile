@@ -42,8 +42,14 @@ monkey: build/.bootstrap-stamp
 	cmake --build build/asan -j $(JOBS) --target test_monkey
 	JOBS=$(JOBS) scripts/monkey build/asan
 
+# Every benchmark, then one table of the headline figures beside their targets (bench/targets.json);
+# the figures also go to $(BENCH_OUT)/figures.json. BEFORE=old/figures.json adds another commit's column.
+BENCH_OUT ?= $(BUILD)/bench-results
 bench: build
-	@set -e; for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@set -e; mkdir -p $(BENCH_OUT); for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
+	  $$b --benchmark_min_time=0.2 --benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json; done
+	@$(BUILD)/bench/benchtable bench/targets.json $(BENCH_OUT) --json $(BENCH_OUT)/figures.json \
+	  $(if $(BEFORE),--before $(BEFORE))
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

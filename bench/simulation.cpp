@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
+
+#include <stdlib.h>
 
 #include "app/SimulateCommand.h"
 #include "app/SimulationRun.h"
@@ -42,7 +46,13 @@ void BM_PlayThroughToLevel51(benchmark::State& state) {
 BENCHMARK(BM_PlayThroughToLevel51)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_SweepOf100SeedsOnAllCores(benchmark::State& state) {
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "ostrel-bench-sweep";
+    // A folder of its own: two benchmarks at once on one machine must not share (and remove) it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-bench-sweep-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder for the sweep");
+        return;
+    }
+    std::filesystem::path out = pattern;
     SimulateRequest request;
     request.run.contentDir = ContentDir();
     request.run.toLevel = 51;
@@ -54,7 +64,8 @@ void BM_SweepOf100SeedsOnAllCores(benchmark::State& state) {
     int code = 0;
     for (auto _ : state)
         code = SimulateCommand::Run(request);
-    std::filesystem::remove_all(out);
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
     if (code == 2) state.SkipWithError("the sweep was refused");
     state.counters["cores"] = std::thread::hardware_concurrency();
     state.counters["stalls"] = code == 3 ? 1 : 0;

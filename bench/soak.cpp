@@ -39,10 +39,10 @@ double ResidentMb() {
 
 void BM_SoakOf500Levels(benchmark::State& state) {
     const int wanted = SoakLevels();
-    int levels = 0, runs = 0, stalls = 0;
+    int levels = 0, runs = 0;
     double at20 = 0, highest = 0, end = 0;
     for (auto _ : state) {
-        for (unsigned seed = 1; levels < wanted && runs < 10 * wanted; ++seed, ++runs) {
+        for (unsigned seed = 1; levels < wanted; ++seed, ++runs) {
             SimulationOptions options;
             options.contentDir = ContentDir();
             options.toLevel = std::min(51, wanted - levels);
@@ -58,13 +58,16 @@ void BM_SoakOf500Levels(benchmark::State& state) {
                 state.SkipWithError(outcome.error.c_str());
                 return;
             }
-            if (outcome.exitCode == 3) ++stalls;
+            // A stalled run is a finding of its own (the balancing report's), not a soak.
+            if (outcome.exitCode == 3) {
+                state.SkipWithError(("a run stalled: " + outcome.error).c_str());
+                return;
+            }
         }
         end = ResidentMb();
     }
     state.counters["levels"] = levels;
     state.counters["runs"] = runs;
-    state.counters["stalls"] = stalls;
     state.counters["rss_after_20_levels_mb"] = at20;
     state.counters["rss_end_mb"] = end;
     state.counters["rss_highest_mb"] = highest;

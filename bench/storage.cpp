@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/core/EnumTable.h"
@@ -53,31 +54,40 @@ std::vector<std::string> BoardKeys(const char* field) {
     return keys;
 }
 
-// Involuntary context switches of this thread so far: the scheduler handing the core to another
-// process, which on a shared machine makes a write look slow for reasons of its own.
-long Preemptions() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nivcsw;
-}
+// What this thread has waited for and spent so far: a write that blocked (on the disk or a lock) counts
+// in full, one that did not counts only the processor time it used, since on a shared machine the
+// scheduler or the hypervisor may take the core away in the middle of any write.
+struct ThreadClock {
+    long waits;   // voluntary context switches
+    double spent; // processor seconds
+    static ThreadClock Now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return {usage.ru_nvcsw, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9};
+    }
+};
 
 // Times `write` once per iteration and reports the median, the 99th and 99.9th percentiles and the worst
-// in µs, and the worst of the writes no other process interrupted (the store's own worst).
+// in µs, and the store's own worst (see ThreadClock), which is what the write target is about.
 template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& store, Write write) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
-    double worstUninterrupted = 0;
+    double worstOwn = 0;
     int64_t i = 0;
     for (auto _ : state) {
         if (i > 0 && i % LOAD_EVERY == 0) store->CheckpointIfLong(); // a battle load, outside the timed write
-        const long preempted = Preemptions();
+        const ThreadClock before = ThreadClock::Now();
         auto start = std::chrono::steady_clock::now();
         bool ok = write(i++);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const ThreadClock after = ThreadClock::Now();
         if (!ok) state.SkipWithError("a write failed");
         state.SetIterationTime(seconds);
         micros.push_back(seconds * 1e6);
-        if (Preemptions() == preempted) worstUninterrupted = std::max(worstUninterrupted, seconds * 1e6);
+        const double own = after.waits != before.waits ? seconds : after.spent - before.spent;
+        worstOwn = std::max(worstOwn, own * 1e6);
     }
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());
@@ -88,7 +98,7 @@ template <class Write> void TimeEach(benchmark::State& state, TemporaryStore& st
     state.counters["p99_us"] = at(0.99);
     state.counters["p999_us"] = at(0.999);
     state.counters["max_us"] = micros.back();
-    state.counters["max_own_us"] = worstUninterrupted;
+    state.counters["max_own_us"] = worstOwn;
 }
 
 void BM_PreferencesWrite(benchmark::State& state) {

@@ -10,7 +10,6 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
-#include "battle/References.h"
 #include "battle/UnitController.h"
 #include "platform/core/Random.h"
 #include "progression/EnemyGenerator.h"
@@ -32,26 +31,6 @@ std::string Describe(Slot* slot) {
 int Refuse(const char* command, const std::string& why) {
     std::cerr << "ostrel " << command << ": " << why << "\n";
     return 2;
-}
-
-// The living squads of one side with their living units, in registration order.
-std::string Survivors(bool playerSide) {
-    std::string text;
-    for (const Ref<Squad>& entry : References::AliveSquads()) {
-        Squad* squad = entry.Get();
-        if (!squad || squad->PlayerSide() != playerSide || squad->gameObject()->IsMarkedForDestroy())
-            continue;
-        int living = 0;
-        for (UnitController* unit : squad->Units())
-            living += unit->UnitState != UnitState::Dead ? 1 : 0;
-        if (living == 0) continue;
-        Slot* slot = squad->Slot();
-        if (!text.empty()) text += ", ";
-        text += (slot ? std::to_string(slot->Id) : std::string("-")) + ":" +
-                KindName(squad->UnitPrefab()->UnitType) + " " + std::to_string(squad->Level()) + " (" +
-                std::to_string(living) + (living == 1 ? " unit)" : " units)");
-    }
-    return text.empty() ? "none" : text;
 }
 
 } // namespace
@@ -95,7 +74,10 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     std::ostringstream deaths;
     HeadlessBattleResult result = HeadlessBattle::Run(
         session, level, maxSeconds,
-        [&] { before = "player: " + Survivors(true) + "\nenemy: " + Survivors(false); },
+        [&] {
+            before =
+                "player: " + HeadlessBattle::Standing(true) + "\nenemy: " + HeadlessBattle::Standing(false);
+        },
         [&](UnitController& unit, double seconds) {
             if (!verbose) return;
             char when[32];
@@ -111,7 +93,8 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
                   << " s of game time\n";
     else
         std::cout << "result: unfinished after " << seconds << " s of game time\n";
-    std::cout << "survivors: player " << Survivors(true) << "; enemy " << Survivors(false) << "\n";
+    std::cout << "survivors: player " << HeadlessBattle::Standing(true) << "; enemy "
+              << HeadlessBattle::Standing(false) << "\n";
     return result.ended ? 0 : 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/GameSession.h"
 #include "army/Board.h"
+#include "army/Slot.h"
+#include "army/Squad.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -57,6 +59,27 @@ int HeadlessBattle::Living(bool playerSide) {
     for (const Ref<UnitController>& unit : References::AliveUnits())
         if (unit && unit->PlayerSide() == playerSide && unit->UnitState != UnitState::Dead) ++n;
     return n;
+}
+
+std::string HeadlessBattle::Standing(bool playerSide) {
+    std::string text;
+    for (const Ref<Squad>& entry : References::AliveSquads()) {
+        Squad* squad = entry.Get();
+        if (!squad || squad->PlayerSide() != playerSide || squad->gameObject()->IsMarkedForDestroy())
+            continue;
+        int living = 0;
+        for (UnitController* unit : squad->Units())
+            living += unit->UnitState != UnitState::Dead ? 1 : 0;
+        if (living == 0) continue;
+        Slot* slot = squad->Slot();
+        UnitType kind = squad->UnitPrefab()->UnitType;
+        if (!text.empty()) text += ", ";
+        text += (slot ? std::to_string(slot->Id) : std::string("-")) + ":" +
+                std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind))) + " " +
+                std::to_string(squad->Level()) + " (" + std::to_string(living) +
+                (living == 1 ? " unit)" : " units)");
+    }
+    return text.empty() ? "none" : text;
 }
 
 } // namespace ostrel

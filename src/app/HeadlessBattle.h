@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/UnitType.h"
@@ -40,6 +41,9 @@ public:
     static void StorePlayerBoard(GameSession& session, const std::vector<StoredSquad>& squads);
     /// Living units of one side in the registry.
     static int Living(bool playerSide);
+    /// The living squads of one side with their living units, in registration order ("0:Guard 2 (7
+    /// units), 3:Archer 0 (1 unit)"), or "none".
+    static std::string Standing(bool playerSide);
 };
 
 } // namespace ostrel

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "app/FrameShots.h"
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
 #include "app/SdlHapticsBackend.h"
@@ -41,6 +42,8 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--frames", _frames,
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
+    _command->add_option("--screenshot-at", _shotsAt,
+                         "FRAME:FILE, repeatable: write a PNG of frame FRAME (from 0, as --frames counts)");
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
     _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
@@ -122,6 +125,12 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                 std::cerr << e << "\n";
             return 2;
         }
+    }
+    std::vector<std::pair<long long, std::string>> shots;
+    std::string shotError;
+    if (!FrameShots::Parse(_shotsAt, shots, shotError)) {
+        std::cerr << "ostrel play: " << shotError << "\n";
+        return 2;
     }
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
@@ -207,7 +216,10 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
     std::optional<InputReplay> replay;
     if (script) replay.emplace(std::move(*script));
+    std::optional<FrameShots> pictures;
+    if (!shots.empty()) pictures.emplace(std::move(shots));
     int code = runner.Run();
+    pictures.reset();
     replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
     for (size_t i = warned; i < runner.warnings().size(); ++i)

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -42,6 +43,7 @@ private:
     std::string _size = "540x960";
     long long _frames = 0;
     std::string _screenshot;
+    std::vector<std::string> _shotsAt;
     std::optional<uint32_t> _seed;
     std::string _scene;
     std::string _font;

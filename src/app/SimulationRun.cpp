@@ -80,7 +80,9 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         int level = Storage::BattlefieldLevel.Value();
         if (battlefield.BattleInProgress && now - battleStart >= BATTLE_LIMIT)
             outcome.error = "a battle on level " + std::to_string(level) + " was still going after " +
-                            std::to_string(static_cast<int>(BATTLE_LIMIT)) + " s of game time";
+                            std::to_string(static_cast<int>(BATTLE_LIMIT)) +
+                            " s of game time (player: " + HeadlessBattle::Standing(true) +
+                            "; enemy: " + HeadlessBattle::Standing(false) + ")";
         else if (!battlefield.BattleInProgress && now - idleSince >= WAIT_LIMIT)
             outcome.error = "the run waits on level " + std::to_string(level) + " with no battle under way";
         else if (battlesSinceWin >= STALL_BATTLES)

@@ -12,6 +12,8 @@
 #include "army/InventoryUnitSelector.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
+#include "army/TutorialHand.h"
 #include "army/UnitBoughtDialog.h"
 #include "army/UnitDragDrop.h"
 #include "army/UnitSpawner.h"
@@ -23,6 +25,8 @@ namespace ostrel {
 
 void RegisterArmyTypes() {
     TypeRegistry::RegisterComponent<Squad>();
+    TypeRegistry::RegisterComponent<Tutorial>();
+    TypeRegistry::RegisterComponent<TutorialHand>();
     TypeRegistry::RegisterComponent<Slot>();
     TypeRegistry::RegisterComponent<Board>();
     TypeRegistry::RegisterComponent<GameplaySimulation>();

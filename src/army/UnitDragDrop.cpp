@@ -3,6 +3,7 @@
 #include "army/Controls.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/BattleEffects.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "platform/camera/Camera.h"
@@ -28,6 +29,10 @@ void SetTrigger(Squad* squad, bool enabled) {
     if (Collider* trigger = squad->Trigger()) trigger->SetEnabled(enabled);
 }
 } // namespace
+
+void UnitDragDrop::Fields(FieldVisitor& v) {
+    v("MergeEffect", MergeEffect);
+}
 
 void UnitDragDrop::Awake() {
     _cam = Camera::main();
@@ -143,6 +148,7 @@ void UnitDragDrop::PerformMerge(Squad* oldSquad, Squad* newSquad) {
     // The squad that grew swells once, so the merge reads at a glance.
     Tween::Kill(newSquad->transform(), true);
     Tween::PunchScale(newSquad->transform(), glm::vec3(MERGE_PUNCH), MERGE_PUNCH_TIME, 6, 0.5f);
+    if (!MergeEffect.empty()) BattleEffects::SpawnAndPlay(MergeEffect, newSquad->transform()->position());
     VibrationMgr::Vibrate(VibrationType::Success);
     if (AudioManager* audio = AudioManager::Instance())
         audio->Play(FxType::MergeSound, FxPlayMode::FRAME, 1, 1);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
@@ -25,7 +27,11 @@ public:
 
     /// Raised after every merge (the play-through raises it for its own merges too).
     Event<> UnitMergedEvent;
+    /// The game pool's effect played on a squad that a merge raised; none when empty.
+    std::string MergeEffect;
 
+    /// Editor field "MergeEffect".
+    void Fields(FieldVisitor& v) override;
     /// Finds the main camera and the battle cycle on the same object.
     void Awake() override;
     /// The three drag steps, as the touch flags say.

@@ -6,6 +6,7 @@
 #include "army/GameplaySimulation.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/PriestMageUnit.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
 #include "persistence/PlayerPrefs.h"
@@ -104,10 +105,13 @@ void Battlefield::StartBattle() {
 void Battlefield::CheckForBattleEnd(UnitController* unit) {
     (void)unit;
     if (!BattleInProgress) return;
+    // A side whose only units are healers can hurt no one: it counts as beaten, or a battle of healers
+    // against units they out-heal would never end.
     bool enemyLeft = false;
     bool playerLeft = false;
     for (const Ref<UnitController>& entry : References::AliveUnits())
-        if (UnitController* u = entry.Get()) (u->PlayerSide() ? playerLeft : enemyLeft) = true;
+        if (UnitController* u = entry.Get(); u && !u->GetComponent<PriestMageUnit>())
+            (u->PlayerSide() ? playerLeft : enemyLeft) = true;
     if (!enemyLeft)
         EndBattle(true);
     else if (!playerLeft)

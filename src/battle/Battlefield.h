@@ -53,7 +53,7 @@ public:
     void LoadNewBattle();
     /// Starts the battle (the battle button).
     void StartBattle();
-    /// The end test: during a battle, ends it when one side has no unit in the registry.
+    /// The end test: during a battle, ends it when one side has no unit in the registry but healers.
     void CheckForBattleEnd(UnitController* unit);
     /// Ends the battle.
     void EndBattle(bool playerWon);

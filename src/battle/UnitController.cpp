@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "presentation/CoinAnimation.h"
 #include "progression/CardsMgr.h"
 #include "progression/Money.h"
 #include "shell/FollowingPoolable.h"
@@ -182,7 +183,11 @@ void UnitController::Die() {
         BattleEffects::Spawn("GenericDeath", position + glm::vec3(0, 1, 0));
     } else {
         // A coin that cannot be shown must not cost the player the money.
-        BattleEffects::Spawn("CoinAnimation", position + glm::vec3(0, 2, 0));
+        const int killMoney = UnitData ? UnitData->KillMoney : 0;
+        const glm::vec3 coinAt = position + glm::vec3(0, 2, 0);
+        if (GameObject* coin = BattleEffects::Spawn("CoinAnimation", coinAt))
+            if (CoinAnimation* animation = coin->GetComponent<CoinAnimation>())
+                animation->Initialize(coinAt, killMoney);
         if (!UnitData) {
             Log::Error("UnitController " + GetName() + " has no UnitData: no kill money paid");
             return;

@@ -19,6 +19,8 @@
 #include "progression/MoneyView.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/PlayerShopPreviewPlatform.h"
+#include "progression/ProgressionPanel.h"
+#include "progression/ProgressionPanelEntry.h"
 #include "progression/SkinPreview_ActiveInactive.h"
 #include "progression/ThemeChanger.h"
 #include "progression/VictoryDialog.h"
@@ -39,6 +41,8 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<KeyBubble>();
     TypeRegistry::RegisterComponent<KeyCollectible>();
     TypeRegistry::RegisterComponent<LevelTextView>();
+    TypeRegistry::RegisterComponent<ProgressionPanel>();
+    TypeRegistry::RegisterComponent<ProgressionPanelEntry>();
     TypeRegistry::RegisterComponent<ThemeChanger>();
     TypeRegistry::RegisterComponent<BG>();
     TypeRegistry::RegisterComponent<SkinPreview_ActiveInactive>();

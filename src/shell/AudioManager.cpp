@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "persistence/PlayerPrefs.h"
+#include "persistence/Storage.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -72,6 +73,15 @@ void AudioManager::Awake() {
     if (!fxAudioSource) Log::Error("AudioManager: no fxAudioSource set; effects will not sound");
     Initialize();
     LoadClips();
+    FollowSoundSetting();
+}
+
+void AudioManager::FollowSoundSetting() {
+    AudioSource* music = musicAudioSource.Get();
+    if (!music) return;
+    // The mirror when the scene has one (it may wake after this manager), else the stored switch.
+    GameSettings* settings = GameSettings::Instance();
+    music->SetMute(!(settings ? settings->SoundEnabled() : Storage::SoundEnabled.Value()));
 }
 
 void AudioManager::LoadClips() {

@@ -48,6 +48,9 @@ public:
     /// Reads both stored switches, enables or disables each source to match, and clears the
     /// per-effect flags.
     void Initialize();
+    /// The music follows the player's sound switch in the settings too: it is muted, keeping its
+    /// place in the loop, while that switch is off (the settings dialog calls this when it changes).
+    void FollowSoundSetting();
     /// Asks for an effect at a volume scale and pitch; accepted requests play at the end of the frame.
     /// Dropped when either sound switch is off, for NONE, for a missing clip (one log line), for a
     /// FRAME request already accepted in this frame, and for a SINGLE request less than one clip length

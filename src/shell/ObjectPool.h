@@ -32,8 +32,9 @@ public:
     GameObject* Spawn(const GameObject* templateObject) {
         return templateObject ? Spawn(templateObject->GetName()) : nullptr;
     }
-    /// Spawns, then places the copy at a world position with a rotation from Euler degrees, under
-    /// `targetParent` (keeping the world position) when given.
+    /// Spawns the copy at a world position with a rotation from Euler degrees, under `targetParent`
+    /// (keeping the world position) when given. The copy is placed before it wakes, so an effect that
+    /// plays on waking starts where it was asked for, not where the copy last stood.
     GameObject* Spawn(const std::string& templateName, const glm::vec3& position, const glm::vec3& rotation,
                       Transform* targetParent = nullptr);
     /// Spawns and puts the copy under `targetParent`, keeping its world position.
@@ -63,6 +64,8 @@ private:
     PoolObject& CreateFromEntry(const PoolEntry& entry);
     void Deactivate(PoolObject& record);
     PoolObject* FindAnyCopy(const std::string& templateName);
+    /// An idle record of the named template (a new one when all are in use), not yet handed out.
+    PoolObject* TakeIdle(const std::string& templateName);
 
     bool expandIfNeeded = true;
     std::map<int, std::deque<PoolObject>> POOL; // a deque keeps records in place while a hook spawns more

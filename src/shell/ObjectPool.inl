@@ -6,8 +6,7 @@
 
 namespace ostrel {
 
-template <class Self>
-void ObjectPool<Self>::Initialize() {
+template <class Self> void ObjectPool<Self>::Initialize() {
     std::string dir = TargetDir();
     Log::Info("Loading " + dir + " from Resources, path: " + dir);
     std::vector<PoolableObject*> templates = Resources::LoadAll<PoolableObject>(dir);
@@ -25,13 +24,13 @@ void ObjectPool<Self>::Initialize() {
             continue;
         }
         const PoolEntry& stored = ENTRIES.emplace(entry.templateName, entry).first->second;
-        for (int n = 0; n < stored.preloadCount; ++n) CreateFromEntry(stored);
+        for (int n = 0; n < stored.preloadCount; ++n)
+            CreateFromEntry(stored);
     }
     Log::Info("Loaded " + dir + ": " + std::to_string(templates.size()));
 }
 
-template <class Self>
-PoolObject& ObjectPool<Self>::CreateFromEntry(const PoolEntry& entry) {
+template <class Self> PoolObject& ObjectPool<Self>::CreateFromEntry(const PoolEntry& entry) {
     GameObject* copy = Instantiate(entry.templateObject.Get(), glm::vec3(0), glm::quat(1, 0, 0, 0));
     if (copy) copy->SetName(entry.templateName);
     std::deque<PoolObject>& list = POOL[entry.uniqueID];
@@ -46,33 +45,35 @@ PoolObject& ObjectPool<Self>::CreateFromEntry(const PoolEntry& entry) {
     return record;
 }
 
-template <class Self>
-GameObject* ObjectPool<Self>::Spawn(const std::string& templateName) {
+template <class Self> PoolObject* ObjectPool<Self>::TakeIdle(const std::string& templateName) {
     auto entryIt = ENTRIES.find(templateName);
     auto listIt = entryIt == ENTRIES.end() ? POOL.end() : POOL.find(entryIt->second.uniqueID);
     if (entryIt == ENTRIES.end() || listIt == POOL.end() || listIt->second.empty()) {
         Log::Error("Pool " + std::string(TargetDir()) + " has no template named " + templateName);
         return nullptr;
     }
-    for (PoolObject& record : listIt->second) {
-        if (record.ready && record.gob) {
-            Activate(record);
-            return record.gob.Get();
-        }
-    }
+    for (PoolObject& record : listIt->second)
+        if (record.ready && record.gob) return &record;
     if (!expandIfNeeded || !FindAnyCopy(templateName)) return nullptr;
-    PoolObject& record = CreateFromEntry(entryIt->second);
-    Activate(record);
-    return record.gob.Get();
+    return &CreateFromEntry(entryIt->second);
+}
+
+template <class Self> GameObject* ObjectPool<Self>::Spawn(const std::string& templateName) {
+    PoolObject* record = TakeIdle(templateName);
+    if (!record) return nullptr;
+    Activate(*record);
+    return record->gob.Get();
 }
 
 template <class Self>
 GameObject* ObjectPool<Self>::Spawn(const std::string& templateName, const glm::vec3& position,
                                     const glm::vec3& rotation, Transform* targetParent) {
-    GameObject* gob = Spawn(templateName);
+    PoolObject* record = TakeIdle(templateName);
+    GameObject* gob = record ? record->gob.Get() : nullptr;
     if (!gob) return nullptr;
     gob->transform()->SetPosition(position);
     gob->transform()->SetRotation(EulerToQuat(rotation));
+    Activate(*record);
     if (targetParent) gob->transform()->SetParent(targetParent, true);
     return gob;
 }
@@ -84,12 +85,12 @@ GameObject* ObjectPool<Self>::Spawn(const std::string& templateName, Transform* 
     return gob;
 }
 
-template <class Self>
-void ObjectPool<Self>::Despawn(GameObject* gob) {
+template <class Self> void ObjectPool<Self>::Despawn(GameObject* gob) {
     if (!gob) return;
     auto idIt = INSTANCE_IDS.find(gob->GetInstanceID());
     if (idIt == INSTANCE_IDS.end()) {
-        Log::Error("Pool " + std::string(TargetDir()) + " did not make " + gob->GetName() + "; not despawned");
+        Log::Error("Pool " + std::string(TargetDir()) + " did not make " + gob->GetName() +
+                   "; not despawned");
         return;
     }
     for (PoolObject& record : POOL[idIt->second]) {
@@ -99,21 +100,18 @@ void ObjectPool<Self>::Despawn(GameObject* gob) {
     }
 }
 
-template <class Self>
-void ObjectPool<Self>::Despawn(Transform* transform) {
+template <class Self> void ObjectPool<Self>::Despawn(Transform* transform) {
     if (transform) Despawn(transform->gameObject());
 }
 
-template <class Self>
-void ObjectPool<Self>::Activate(PoolObject& record) {
+template <class Self> void ObjectPool<Self>::Activate(PoolObject& record) {
     if (!record.gob) return;
     ActivateCopy(record);
     record.ready = false;
     if (PoolableObject* p = record.poolableObject.Get()) p->OnSpawned();
 }
 
-template <class Self>
-void ObjectPool<Self>::Deactivate(PoolObject& record) {
+template <class Self> void ObjectPool<Self>::Deactivate(PoolObject& record) {
     GameObject* gob = record.gob.Get();
     if (!gob) return;
     if (!gob->activeInHierarchy()) gob->SetActive(true);
@@ -122,8 +120,7 @@ void ObjectPool<Self>::Deactivate(PoolObject& record) {
     record.ready = true;
 }
 
-template <class Self>
-PoolObject* ObjectPool<Self>::FindAnyCopy(const std::string& templateName) {
+template <class Self> PoolObject* ObjectPool<Self>::FindAnyCopy(const std::string& templateName) {
     auto entryIt = ENTRIES.find(templateName);
     if (entryIt == ENTRIES.end()) return nullptr;
     auto listIt = POOL.find(entryIt->second.uniqueID);

@@ -8,6 +8,8 @@
 #include "platform/device/Browser.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "presentation/ScreenTextAnimation.h"
+#include "shell/AudioManager.h"
 #include "shell/DeveloperTools.h"
 #include "shell/GameSettings.h"
 #include "shell/OstrelConstants.h"
@@ -50,6 +52,7 @@ void SettingsDialog::Initialize() {
 void SettingsDialog::SetSound(bool enabled) {
     Storage::SoundEnabled.SetValue(enabled);
     if (GameSettings* settings = GameSettings::Instance()) settings->SetSoundEnabled(enabled);
+    if (AudioManager* audio = AudioManager::Instance()) audio->FollowSoundSetting();
     Colour(soundIcon.Get(), enabled);
 }
 
@@ -92,6 +95,7 @@ void SettingsDialog::ToggleDeveloperModeSetByUser() {
     PlayerPrefs::SetInt(key, value);
     std::string text = DEVELOPER_MODE_TEXT;
     text.replace(text.find("{0}"), 3, std::to_string(value));
+    ScreenTextAnimation::Animate(text, {0.5f, 0.5f});
     Log::Info(text);
 }
 

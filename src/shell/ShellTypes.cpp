@@ -2,16 +2,21 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/AppMgr.h"
+#include "shell/AspectRatioScaler.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonBase.h"
 #include "shell/ButtonBaseEventTrigger.h"
 #include "shell/ButtonMoveAnimation.h"
 #include "shell/ColorButton.h"
 #include "shell/Const.h"
+#include "shell/DDOL.h"
 #include "shell/DeveloperTools.h"
+#include "shell/DisableOnAwake.h"
 #include "shell/DisabledButtonShake.h"
 #include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
+#include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
 #include "shell/GenericPoolable.h"
@@ -27,6 +32,7 @@
 #include "shell/ScriptableReferences.h"
 #include "shell/SettingsDialog.h"
 #include "shell/ShaderReferences.h"
+#include "shell/UIMgr.h"
 #include "shell/VibrationMgr.h"
 #include "shell/VideoAnimationPanel.h"
 
@@ -63,8 +69,15 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<SettingsDialog>();
     TypeRegistry::RegisterComponent<ScriptableReferences>();
     TypeRegistry::RegisterComponent<ShaderReferences>();
+    TypeRegistry::RegisterComponent<GMgr>();
+    TypeRegistry::RegisterComponent<UIMgr>();
+    TypeRegistry::RegisterComponent<AppMgr>();
+    TypeRegistry::RegisterComponent<DDOL>();
+    TypeRegistry::RegisterComponent<DisableOnAwake>();
+    TypeRegistry::RegisterComponent<AspectRatioScaler>();
     TypeRegistry::RegisterAsset<Const>();
     TypeRegistry::RegisterAsset<OstrelConstants>();
+    UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
     TypeRegistry::RegisterComponent<ButtonBaseEventTrigger>();
     TypeRegistry::RegisterComponent<ButtonBase>();

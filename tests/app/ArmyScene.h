@@ -15,6 +15,7 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
 #include "army/UnitDragDrop.h"
 #include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
@@ -24,6 +25,7 @@
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
@@ -44,6 +46,8 @@ protected:
         RegisterGameTypes();
         ResetStatics();
         OpenStore();
+        // These tests play an army whose owner finished the tutorial: every button is shown.
+        Tutorial::SetTutorialState(Tutorial::DONE_STATE);
         PublisherSdk::SetDataFolder(world.dataDir());
         ASSERT_EQ(world.LoadShippedContent(), "");
     }
@@ -139,6 +143,19 @@ protected:
         element->GetComponent<RectTransform>()->GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
+    /// The centre of the shown user-interface element named `name`, in pixels.
+    glm::vec2 CentreOf(const std::string& name) {
+        for (RectTransform* rect : world.engine().FindObjectsOfType<RectTransform>())
+            if (rect->gameObject()->GetName() == name && rect->gameObject()->activeInHierarchy())
+                return CentreOf(rect);
+        ADD_FAILURE() << "no user-interface element " << name << " is shown";
+        return {-1, -1};
+    }
+    glm::vec2 BuyButton() { return CentreOf("BuyButton"); }
+    glm::vec2 BattleButton() { return CentreOf("BattleButton"); }
+    glm::vec2 BagButton() { return CentreOf("BackpackButton"); }
+    glm::vec2 OkButton() { return CentreOf("OkButton"); }
+    glm::vec2 OneMoreButton() { return CentreOf("OpenAnotherOneButton"); }
     /// A mouse click at a screen point, over one frame (after the game's first 0.2 s, whose clicks a
     /// button drops).
     void Click(glm::vec2 at) {

@@ -14,8 +14,6 @@ namespace {
 
 using test::ArmySceneTest;
 
-constexpr glm::vec2 BAG_BUTTON{460, 720};
-
 class BackpackTest : public ArmySceneTest {
 protected:
     void SetUp() override {
@@ -27,7 +25,7 @@ protected:
     /// Where entry `i` shows once the panel is open.
     glm::vec2 EntryAt(int i) { return CentreOf(Entry(i)); }
     void OpenBackpack() {
-        Click(BAG_BUTTON);
+        Click(BagButton());
         world.StepSeconds(1.2);
         ASSERT_TRUE(inventory().IsInventoryShown);
     }
@@ -105,7 +103,7 @@ TEST_F(BackpackTest, TheBattlefieldViewIgnoresEntriesAndTheBackpackViewDrags) {
     EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0, 1:Archer 0")
         << "no drag in the backpack view, and the release over an empty slot stores nothing";
     EXPECT_EQ(dragDrop().SelectedSquad(), nullptr);
-    Click(BAG_BUTTON);
+    Click(BagButton());
     world.StepSeconds(1.2);
     EXPECT_FALSE(inventory().IsInventoryShown);
     DragSlot(0, 4);

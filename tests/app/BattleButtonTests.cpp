@@ -30,8 +30,8 @@ TEST(MainSceneBattleButton, AClickOnTheButtonStartsTheBattle) {
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->BattleInProgress);
 
-    // The button sits at the bottom right of the 540 x 960 screen, 250 x 112 pixels, 18 in and 34 up.
-    Input::QueueMouseMove({397, 90});
+    // The button sits at the bottom right of the 540 x 960 screen, 250 x 112 pixels, 18 in and 60 up.
+    Input::QueueMouseMove({397, 116});
     Input::QueueMouseButton(0, true);
     Input::QueueMouseButton(0, false);
     world.StepFrames(1);

@@ -2,10 +2,12 @@
 // gets when a content folder has none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "app/GameContent.h"
+#include "platform/core/Engine.h"
 #include "progression/VictoryDialog.h"
 #include "shell/Const.h"
 #include "shell/OstrelConstants.h"
@@ -41,6 +43,16 @@ TEST_F(ConstTest, DialogTemplatesAreFoundByClassAndByClassName) {
             << "twice: " << d->gameObject()->GetName();
     }
     EXPECT_FALSE(world.Logged("error"));
+}
+
+// The dialog manager makes its dialogs from this list: a dialog template left out of it would never show.
+TEST_F(ConstTest, EveryDialogTemplateOfTheContentIsListed) {
+    const auto& listed = Const::Dialogs().dialogs;
+    for (BaseDialog* dialog : Resources::FindObjectsOfTypeAll<BaseDialog>()) {
+        const bool found = std::any_of(listed.begin(), listed.end(),
+                                       [&](const Ref<BaseDialog>& d) { return d.Get() == dialog; });
+        EXPECT_TRUE(found) << dialog->gameObject()->GetName() << " is missing from the constants' dialogs";
+    }
 }
 
 TEST_F(ConstTest, GroupsHoldTheirContent) {

@@ -43,6 +43,15 @@ TEST_F(ContentBattleTest, TwoInfantrySquadsAndAnArcherBeatTheLoneGolem) {
     EXPECT_GE(result.earned, 60) << "the golem's kill money";
 }
 
+TEST_F(ContentBattleTest, HealersLeftAloneLoseInsteadOfOutHealingTheEnemyForEver) {
+    // Two priests heal each other faster than the lone Gloom of level 0 hurts them, and hurt no one.
+    HeadlessBattle::StorePlayerBoard(session, {{0, UnitType::PriestMage, 1}});
+    HeadlessBattleResult result = HeadlessBattle::Run(session, 0, 120);
+    EXPECT_TRUE(result.ended) << "still going after " << result.seconds << " s";
+    EXPECT_FALSE(result.playerWon);
+    EXPECT_EQ(result.playerUnits, 2) << "beaten with both priests standing";
+}
+
 TEST_F(ContentBattleTest, ABattleOfTwoFullBoardsOfTheHighestSquadsEnds) {
     const UnitType player[] = {
         UnitType::Guard,  UnitType::Infantry,   UnitType::Guard,    UnitType::Infantry, UnitType::Archer,

@@ -106,6 +106,13 @@ TEST_F(GameplaySimulationTest, StopAtOrBelowTheStoredLevelWritesTheHeaderAlone) 
         << "no battle after the stop";
 }
 
+TEST_F(GameplaySimulationTest, TheMainSceneAPlayerGetsHasNoPlayThrough) {
+    ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
+    world.StepFrames(1);
+    EXPECT_EQ(world.engine().FindObjectOfType<GameplaySimulation>(), nullptr);
+    EXPECT_FALSE(GameplaySimulation::SimulationEnabled) << "the battle start still tells the publisher";
+}
+
 TEST_F(GameplaySimulationTest, TheCsvHasExactlyTheseBytesAndReplacesAnOldFile) {
     GameplaySimulation& simulation = StartStopped();
     std::ofstream(world.dataDir() / "SimulationData.csv")

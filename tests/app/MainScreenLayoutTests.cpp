@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "ScreenTaps.h"
-#include "app/GameContent.h"
-#include "army/ArmyTypes.h"
-#include "army/Board.h"
-#include "battle/BattleTypes.h"
-#include "battle/Battlefield.h"
+#include "app/ArmyScene.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -29,28 +25,11 @@ namespace {
 /// Half the side of a slot's marking, in metres.
 constexpr float SLOT_HALF = 1.1f;
 
-class MainScreenLayoutTest : public ::testing::Test {
+class MainScreenLayoutTest : public test::ArmySceneTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
-    }
     void TearDown() override {
         Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
+        ArmySceneTest::TearDown();
     }
     GameObject* Find(const std::string& path) {
         for (GameObject* root : world.engine().activeScene().GetRootGameObjects()) {
@@ -65,8 +44,7 @@ protected:
     /// Every player slot's marking on the screen.
     std::vector<test::ScreenBox> SlotBoxes() {
         std::vector<test::ScreenBox> boxes;
-        Battlefield* battlefield = world.engine().FindObjectOfType<Battlefield>();
-        Transform* board = battlefield->PlayerBoard->transform();
+        Transform* board = battlefield().PlayerBoard->transform();
         for (size_t i = 0; i < board->childCount(); ++i) {
             const glm::vec3 centre = board->GetChild(i)->position();
             test::ScreenBox box{glm::vec2(1e9f), glm::vec2(-1e9f)};
@@ -91,9 +69,6 @@ protected:
         }
         return drawn;
     }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 // The sizes the game draws at: a 540 x 960 window as it is, and 1080 x 1920, 1080 x 2340 and
@@ -127,7 +102,7 @@ TEST_F(MainScreenLayoutTest, TheBattlesCountsOddsAndEarningsEachHaveAStripOfThei
         Screen::SetSize(width, width * 16 / 9);
         ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
         world.StepFrames(2);
-        world.engine().FindObjectOfType<Battlefield>()->StartBattle();
+        battlefield().StartBattle();
         world.StepFrames(2);
         std::vector<std::pair<std::string, test::ScreenBox>> strips;
         for (const char* path :

@@ -19,12 +19,16 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/BG.h"
 #include "progression/LevelTextView.h"
+#include "progression/ProgressionPanel.h"
+#include "progression/ProgressionPanelEntry.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/ThemeChanger.h"
+#include "shell/Const.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -145,6 +149,31 @@ TEST_F(MainScreenTest, TheFirstBattleAfterLaunchShowsBothCountsAndEvenOdds) {
     EXPECT_EQ(stats->PlayerUnitsCount->text(), "1");
     EXPECT_EQ(stats->EnemyUnitsCount->text(), "1");
     EXPECT_FLOAT_EQ(stats->OddsSlider->value(), 0.5f);
+}
+
+TEST_F(MainScreenTest, TheProgressionStripGathersItsEntriesAndColoursThemByState) {
+    StartScene(0);
+    ProgressionPanel* strip = world.engine().FindObjectOfType<ProgressionPanel>(true);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->gameObject()->activeInHierarchy()) << "nothing drives it yet";
+    strip->gameObject()->SetActive(true);
+    ASSERT_EQ(strip->Entries().size(), 5u);
+    for (size_t i = 0; i < strip->Entries().size(); ++i)
+        EXPECT_EQ(strip->Entries()[i]->Level(), static_cast<int>(i)) << "in hierarchy order";
+    ProgressionPanelEntry* entry = strip->Entries()[0].Get();
+    const generated::Colors& colors = Const::Colors();
+    struct Case {
+        ProgressionPanelEntryState state;
+        Color colour;
+    };
+    for (const Case& c :
+         {Case{ProgressionPanelEntryState::CURRENT, colors.progressionPanelCurrent},
+          Case{ProgressionPanelEntryState::ACTIVE, colors.progressionPanelActive},
+          Case{ProgressionPanelEntryState::INACTIVE, colors.progressionPanelInactive},
+          Case{static_cast<ProgressionPanelEntryState>(7), colors.progressionPanelInactive}}) {
+        entry->SetState(c.state);
+        EXPECT_EQ(entry->square->color(), c.colour) << static_cast<int>(c.state);
+    }
 }
 
 } // namespace

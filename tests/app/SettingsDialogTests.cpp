@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "ScreenTaps.h"
-#include "app/GameContent.h"
-#include "army/ArmyTypes.h"
-#include "battle/BattleTypes.h"
+#include "app/ArmyScene.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -18,6 +17,7 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/Image.h"
+#include "presentation/ScreenTextAnimation.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogMgr.h"
@@ -29,38 +29,22 @@
 namespace ostrel {
 namespace {
 
-class SettingsDialogTest : public ::testing::Test {
+class SettingsDialogTest : public test::ArmySceneTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
+        ArmySceneTest::SetUp();
         Browser::SetLauncher([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
             return true;
         });
-        ASSERT_EQ(world.LoadShippedContent(), "");
-        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
-        world.StepFrames(2);
+        StartScene();
+        world.StepFrames(1);
     }
     void TearDown() override {
-        for (const std::string& line : world.logLines())
-            if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0)
-                ADD_FAILURE() << "logged " << line;
+        EXPECT_EQ(Problems(), std::vector<std::string>{});
         Browser::SetLauncher({});
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
+        ArmySceneTest::TearDown();
         Log::SetEnabled(true);
-    }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
     }
     GameObject* Find(const std::string& path) {
         Transform* found = nullptr;
@@ -89,9 +73,7 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
 
-    test::TestWorld world;
     test::ScreenTaps taps{world};
-    std::unique_ptr<StoreDatabase> db;
     std::vector<std::string> opened;
 };
 
@@ -127,15 +109,22 @@ TEST_F(SettingsDialogTest, EachSwitchIsStoredAndMirroredAtOnceAndItsIconDims) {
 TEST_F(SettingsDialogTest, WithSoundOffTheNextEffectIsDroppedAndAReopenedDialogShowsItOff) {
     SettingsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    AudioSource* music = AudioManager::Instance()->musicAudioSource.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying()) << "the battle music loops from the start";
+    EXPECT_FALSE(music->mute());
     taps.Tap(Part(dialog, "Panel/SoundRow"));
     AudioManager::Instance()->Play(FxType::MergeSound, FxPlayMode::FRAME, 1, 1);
     EXPECT_TRUE(AudioManager::Instance()->queuedRequests().empty());
+    EXPECT_TRUE(music->mute()) << "the music follows the sound switch";
     taps.Tap(Part(dialog, "Panel/CloseButton"));
     world.StepSeconds(0.5);
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->soundIcon->color(), SettingsDialog::IconInactive());
     EXPECT_EQ(dialog->vibrationIcon->color(), SettingsDialog::IconActive());
+    taps.Tap(Part(dialog, "Panel/SoundRow"));
+    EXPECT_FALSE(music->mute());
 }
 
 TEST_F(SettingsDialogTest, TheCloseButtonHidesTheDialogAndFreesTheDialogManager) {
@@ -198,6 +187,10 @@ TEST_F(SettingsDialogTest, HoldingTheVersionTextFlipsTheForcedDeveloperModeAndAT
     EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 1);
     EXPECT_TRUE(Log::Enabled());
     EXPECT_TRUE(world.Logged("DeveloperModeForced set to 1"));
+    // The new value also floats over the middle of the screen, above the dialog.
+    ASSERT_NE(ScreenTextAnimation::Instance(), nullptr);
+    EXPECT_TRUE(ScreenTextAnimation::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ScreenTextAnimation::Instance()->messageText->text(), "DeveloperModeForced set to 1");
     taps.Hold(version, 5); // one flip per press, however long it is held
     EXPECT_EQ(PlayerPrefs::GetInt(ResolutionScript::DeveloperModeForcedByUserKey), 0);
     EXPECT_FALSE(Log::Enabled()) << "the log follows the new value at once";

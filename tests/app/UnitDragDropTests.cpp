@@ -112,6 +112,19 @@ TEST_F(UnitDragDropTest, EnemySquadsAndSquadsDuringABattleOrADialogStayPut) {
     EXPECT_EQ(dragDrop().SelectedSquad(), nullptr);
     EXPECT_EQ(enemy->Slot(), board(false).Slots().front());
 
+    // An equal squad on the enemy's side is no partner: not lit, and the drop there changes nothing.
+    Squad* twin = board(false).SpawnSquad(UnitType::Infantry, 0, EnemySlot(1), false);
+    ASSERT_NE(twin, nullptr);
+    Squad* mine = PlayerSlot(0)->AssignedSquad();
+    EXPECT_FALSE(UnitDragDrop::CanMerge(mine, twin));
+    Hold(0, ScreenOf(EnemySlot(1)));
+    EXPECT_FALSE(Highlighted(EnemySlot(1)));
+    Input::QueueMouseButton(0, false);
+    world.StepFrames(2);
+    EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0");
+    EXPECT_EQ(twin->Level(), 0);
+    EXPECT_EQ(merges, 0);
+
     Storage::Money.SetValue(10);
     spawner().OnBuyUnitClicked(false);
     world.StepFrames(1);

@@ -16,11 +16,6 @@ namespace {
 
 using test::ArmySceneTest;
 
-constexpr glm::vec2 BUY_BUTTON{143, 90};
-constexpr glm::vec2 BATTLE_BUTTON{397, 90};
-constexpr glm::vec2 OK_BUTTON{400, 145};
-constexpr glm::vec2 ONE_MORE_BUTTON{140, 145};
-
 class UnitPurchaseTest : public ArmySceneTest {
 protected:
     UnitBoughtDialog* Dialog() { return dynamic_cast<UnitBoughtDialog*>(dialogs().currentDialog.Get()); }
@@ -116,7 +111,7 @@ TEST_F(UnitPurchaseTest, TheProposalFavoursKindsHeldAtLeastTwoFewerTimes) {
 TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
     StartScene();
     Storage::Money.SetValue(10);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Storage::Money.Value(), 0) << "paid at the click";
     EXPECT_EQ(spawner().TimesBought, 0) << "completed only when the dialog closes";
@@ -128,7 +123,7 @@ TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
     EXPECT_EQ(DialogPart<Text>("UnitCard/DamageSliderText")->text(), "Damage");
     EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "40");
     world.StepSeconds(1);
-    Click(OK_BUTTON);
+    Click(OkButton());
     world.StepFrames(2);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_FALSE(UnitSpawner::HasPendingPurchase());
@@ -149,13 +144,13 @@ TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
 TEST_F(UnitPurchaseTest, TheBattleButtonFinishesTheOrbsFlight) {
     StartScene();
     Storage::Money.SetValue(10);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     world.StepSeconds(1);
-    Click(OK_BUTTON);
+    Click(OkButton());
     world.StepSeconds(0.3);
     Squad* bought = spawner().LastSpawnedSquad();
     ASSERT_NE(bought, nullptr);
-    Click(BATTLE_BUTTON);
+    Click(BattleButton());
     ASSERT_TRUE(battlefield().BattleInProgress);
     EXPECT_FALSE(spawner().SpawningOrb()->activeSelf());
     EXPECT_NEAR(bought->transform()->localScale().x, 1.0f, 1e-4f);
@@ -166,13 +161,13 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     saves().SetInt(UnitSpawner::TIMES_BOUGHT_KEY, 2);
     Restart();
     Storage::Money.SetValue(170);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Storage::Money.Value(), 100);
     EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "100");
     world.StepSeconds(1);
     UnitBoughtDialog* first = Dialog();
-    Click(ONE_MORE_BUTTON);
+    Click(OneMoreButton());
     EXPECT_EQ(Storage::Money.Value(), 0);
     EXPECT_EQ(spawner().TimesBought, 3);
     ASSERT_NE(spawner().LastSpawnedSquad(), nullptr);
@@ -185,7 +180,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     Money::AddMoney(0);
     world.StepSeconds(1);
     UnitBoughtDialog* second = Dialog();
-    Click(ONE_MORE_BUTTON);
+    Click(OneMoreButton());
     EXPECT_TRUE(world.Logged("Not enough money!"));
     world.StepFrames(2);
     EXPECT_EQ(Dialog(), second) << "the dialog stays and its purchase stays pending";
@@ -196,7 +191,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
 TEST_F(UnitPurchaseTest, TheOtherPriceTurnsAffordableWhenMoneyArrives) {
     StartScene();
     Storage::Money.SetValue(10);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     Text* price = DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText");
     ASSERT_NE(price, nullptr);
     Color poor = price->color();
@@ -205,22 +200,40 @@ TEST_F(UnitPurchaseTest, TheOtherPriceTurnsAffordableWhenMoneyArrives) {
     EXPECT_EQ(price->color().g, 1.0f);
 }
 
+// A second press on the card while it fades out completes nothing more: one purchase, one squad.
+TEST_F(UnitPurchaseTest, TheCardCompletesItsPurchaseOnce) {
+    StartScene();
+    Storage::Money.SetValue(1000);
+    Click(BuyButton());
+    world.StepSeconds(1.3);
+    UnitBoughtDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ContinueClicked();
+    dialog->ContinueClicked();
+    dialog->OpenAnotherOneClicked();
+    world.StepSeconds(1.5);
+    EXPECT_EQ(spawner().TimesBought, 1);
+    EXPECT_EQ(Layout(playerBoard()), "0:Infantry 0, 1:Infantry 0");
+    EXPECT_EQ(Storage::Money.Value(), 990) << "no second purchase was started";
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
 // F1: the board filled while the card was shown.
 TEST_F(UnitPurchaseTest, CompletingOnAFullBoardPlacesNothingAndFliesNoOrb) {
     StartScene();
     Storage::Money.SetValue(10);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     FillBoard();
     std::string layout = Layout(playerBoard());
     world.StepSeconds(1);
-    Click(OK_BUTTON);
+    Click(OkButton());
     world.StepSeconds(2);
     EXPECT_EQ(Layout(playerBoard()), layout);
     EXPECT_EQ(spawner().LastSpawnedSquad(), nullptr);
     EXPECT_FALSE(spawner().SpawningOrb()->activeSelf());
     EXPECT_EQ(spawner().TimesBought, 1);
     EXPECT_FALSE(UnitSpawner::HasPendingPurchase());
-    Click(BATTLE_BUTTON);
+    Click(BattleButton());
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
@@ -233,7 +246,7 @@ TEST_F(UnitPurchaseTest, TheCardsBarsReadTheFirstStatsAndStayEmptyWithoutOne) {
                        [](const Ref<StatVariable>& s) { return s && s->StatType == StatType::Damage; }),
         stats.end());
     Storage::Money.SetValue(10);
-    Click(BUY_BUTTON);
+    Click(BuyButton());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(DialogPart<Slider>("UnitCard/DamageSlider")->normalizedValue(), 0.0f);
     EXPECT_GT(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 0.0f);
@@ -257,7 +270,7 @@ TEST_P(PendingPurchaseTest, APurchasePaidForIsCompletedOrRefundedAtTheNextStart)
         Storage::Money.SetValue(25);
         if (boardFull) playerBoard().Slots().back()->AssignedSquad()->RemoveSquad(true);
         world.StepFrames(1);
-        Click(BUY_BUTTON);
+        Click(BuyButton());
         bool shown = dialogs().AreThereActiveDialogs && Storage::Money.Value() == 15;
         if (boardFull) playerBoard().SpawnSquad(UnitType::Guard, 0, nullptr, true);
         _exit(shown ? 0 : 1); // no clean-up: as a process killed with the card on screen

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/Text.h"
+#include "progression/CardsMgr.h"
 #include "progression/FloatVariable.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/ProgressionTypes.h"
@@ -24,7 +25,7 @@ namespace ostrel {
 namespace {
 
 // Button centres on the 540 x 960 screen (y from the bottom).
-constexpr glm::vec2 kBattleButton{397, 90};
+constexpr glm::vec2 kBattleButton{397, 116};
 constexpr glm::vec2 kVictoryDouble{270, 430};
 constexpr glm::vec2 kVictoryContinue{270, 310};
 constexpr glm::vec2 kChestOpen{270, 330};
@@ -77,6 +78,7 @@ protected:
     }
     Battlefield& field() { return *world.engine().FindObjectOfType<Battlefield>(); }
     float Earned() { return field().MoneyEarnedThisBattle->Value(); }
+    CardsMgr& cards() { return *CardsMgr::Instance(); }
 
     test::TestWorld world;
     std::unique_ptr<StoreDatabase> store;
@@ -153,9 +155,9 @@ TEST_F(MainSceneVictory, AnEvenLevelShowsTheChestAfterTheVictory) {
     EXPECT_EQ(world.engine().FindObjectOfType<OpenChestDialog>(), nullptr) << "the chest has gone";
     EXPECT_FALSE(dialogs.AreThereActiveDialogs);
     EXPECT_FALSE(field().BattleInProgress);
-    Click(kBattleButton);
-    world.StepFrames(2);
-    EXPECT_TRUE(field().BattleInProgress) << "level 2 is ready to fight";
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
+    EXPECT_EQ(Earned(), 0) << "level 2 is loaded, ready to fight";
+    EXPECT_EQ(cards().GetCount(UnitType::Archer), 1) << "the card was granted once";
 }
 
 } // namespace

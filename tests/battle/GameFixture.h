@@ -33,6 +33,7 @@
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/UiTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/ProgressionTypes.h"
@@ -121,7 +122,16 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
         add("templates/GamePoolPrefabs/" + name, {{"name", name}, {"components", {poolable}}});
     };
     effect("GenericDeath", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
-    effect("CoinAnimation", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1.5}});
+    // The enemy's coin as the game has it: a label showing the kill money, faded by a group.
+    add("templates/GamePoolPrefabs/CoinAnimation",
+        {{"name", "CoinAnimation"},
+         {"components",
+          {{{"type", "RectTransform"}},
+           {{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
+           {{"type", "CanvasGroup"}},
+           {{"type", "CoinAnimation"}, {"poolCount", 2}, {"CanvasGroup", "#"}, {"CountText", "#Label"}}}},
+         {"children",
+          {{{"name", "Label"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}});
     effect("FireFlame", {{"type", "FollowingPoolable"}, {"poolCount", 2}});
     effect("FrozenObject", {{"type", "ManualPoolable"}, {"poolCount", 2}});
     effect("SmallExplosionFire", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}});
@@ -311,6 +321,7 @@ inline void PrepareGameStatics() {
     RegisterBattleTypes();
     RegisterArmyTypes();
     RegisterProgressionTypes();
+    RegisterPresentationTypes();
     ResetBattleStatics();
     ResetArmyStatics();
     ResetProgressionStatics();

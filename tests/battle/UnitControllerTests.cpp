@@ -6,6 +6,7 @@
 #include "persistence/Storage.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "presentation/CoinAnimation.h"
 #include "shell/GamePool.h"
 
 namespace ostrel {
@@ -184,10 +185,22 @@ TEST_F(UnitEffectsTest, APlayerUnitLeavesAPuffAndAnEnemyACoinAndItsMoney) {
     enemy->ReceiveDamage(500);
     EXPECT_EQ(InUse("CoinAnimation"), 1);
     EXPECT_EQ(Storage::Money.Value(), 10);
-    for (const PoolObject& record : *GamePool::Instance()->CopiesOf("CoinAnimation")) {
-        if (record.ready) continue;
-        EXPECT_EQ(record.gob->transform()->position(), glm::vec3(-1, 2, 3));
-    }
+    Ref<GameObject> coin;
+    for (const PoolObject& record : *GamePool::Instance()->CopiesOf("CoinAnimation"))
+        if (!record.ready) coin = record.gob;
+    ASSERT_TRUE(coin);
+    // The coin stands 2 units above the unit and shows the kill money.
+    EXPECT_EQ(coin->transform()->position(), glm::vec3(-1, 2, 3));
+    ASSERT_TRUE(coin->GetComponent<CoinAnimation>()->CountText);
+    EXPECT_EQ(coin->GetComponent<CoinAnimation>()->CountText->text(), "+10");
+    // It rises 1.25 and goes back to the pool 1.5 s after its sequence starts (at most 0.2 s late).
+    world.StepSeconds(1.45);
+    EXPECT_EQ(InUse("CoinAnimation"), 1);
+    EXPECT_NEAR(coin->transform()->position().y, 3.25f, 1e-3);
+    EXPECT_FLOAT_EQ(coin->transform()->localScale().x, 1);
+    world.StepSeconds(0.3);
+    EXPECT_EQ(InUse("CoinAnimation"), 0);
+    EXPECT_FALSE(coin->activeSelf());
     for (const PoolObject& record : *GamePool::Instance()->CopiesOf("GenericDeath")) {
         if (record.ready) continue;
         EXPECT_EQ(record.gob->transform()->position(), glm::vec3(1, 1, -3));

@@ -9,6 +9,7 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/Tutorial.h"
 #include "army/UnitSpawner.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
@@ -63,6 +64,8 @@ std::string Monkey::Open() {
     if (!_store.Ok()) return "store: " + _store.error;
     PlayerPrefs::Bind(_store.database.get());
     PublisherSdk::SetDataFolder(_world->dataDir());
+    // A player past the tutorial, with every button to press.
+    Tutorial::SetTutorialState(Tutorial::DONE_STATE);
     // The settings dialog's links are pressed too: they open no browser here.
     Browser::SetLauncher([](const std::vector<std::string>&) { return true; });
     if (std::string report = _world->LoadShippedContent(); !report.empty()) return report;

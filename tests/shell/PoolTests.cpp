@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/fx/ParticleSystem.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GamePool.h"
 #include "shell/GenericPoolable.h"
@@ -28,6 +30,7 @@ protected:
         TypeRegistry::RegisterComponent<GenericPoolable>();
         TypeRegistry::RegisterComponent<FollowingPoolable>();
         TypeRegistry::RegisterComponent<CountingPoolable>();
+        TypeRegistry::RegisterComponent<ParticleSystem>();
         ASSERT_EQ(
             world.LoadContent({
                 {"templates/GamePoolPrefabs/Counted",
@@ -38,6 +41,10 @@ protected:
                  R"({"components": [{"type": "FollowingPoolable", "poolCount": 1}]})"},
                 {"templates/GamePoolPrefabs/Parked",
                  R"({"components": [{"type": "CountingPoolable", "poolCount": 1, "poolDeactivation": false}]})"},
+                {"templates/GamePoolPrefabs/Burst",
+                 R"({"components": [{"type": "GenericPoolable", "poolCount": 1, "LifeTime": 0.5},
+                    {"type": "ParticleSystem", "loop": false, "emissionRate": 0, "startSpeed": 0,
+                     "bursts": [{"time": 0, "count": 3}]}]})"},
                 {"templates/GamePoolPrefabs/Unused",
                  R"({"components": [{"type": "CountingPoolable", "poolCount": 0}]})"},
                 {"templates/MenuPoolPrefabs/Menu",
@@ -56,7 +63,7 @@ protected:
 
 TEST_F(PoolTest, GrowsByOneWhenEveryCopyIsOutAndHandsOutTheFirstIdleOne) {
     EXPECT_TRUE(world.Logged("Loading GamePoolPrefabs from Resources, path: GamePoolPrefabs"));
-    EXPECT_TRUE(world.Logged("Loaded GamePoolPrefabs: 5"));
+    EXPECT_TRUE(world.Logged("Loaded GamePoolPrefabs: 6"));
     GameObject* a = pool->Spawn("Counted");
     GameObject* b = pool->Spawn("Counted");
     GameObject* c = pool->Spawn("Counted");
@@ -119,6 +126,20 @@ TEST_F(PoolTest, ParkedCopiesStayActiveFarAway) {
     pool->Despawn(p);
     EXPECT_TRUE(p->activeSelf());
     EXPECT_EQ(p->transform()->position(), glm::vec3(10000, 10000, 0));
+}
+
+TEST_F(PoolTest, AnEffectThatPlaysOnWakingBurstsWhereItIsSpawned) {
+    for (glm::vec3 at : {glm::vec3(5, 0, 5), glm::vec3(-4, 1, 2)}) {
+        GameObject* burst = pool->Spawn("Burst", at, glm::vec3(0));
+        ASSERT_NE(burst, nullptr);
+        std::vector<ParticleSystem::ParticleState> particles;
+        burst->GetComponent<ParticleSystem>()->GetParticles(Time::timeAsDouble(), particles);
+        ASSERT_EQ(particles.size(), 3u);
+        for (const ParticleSystem::ParticleState& p : particles)
+            EXPECT_EQ(p.position, at) << "not where the copy stood before, nor at the origin";
+        world.StepSeconds(1);
+        EXPECT_FALSE(burst->activeSelf()) << "back in the pool for the next spawn";
+    }
 }
 
 TEST_F(PoolTest, MenuPoolKeepsIdleCopiesUnderItsObject) {

@@ -30,11 +30,19 @@ void Camera::Fields(FieldVisitor& v) {
     v("virtualCameraBlend", virtualCameraBlend);
 }
 
+void Camera::Awake() {
+    if (enabled()) CameraDirector::Get().AddCamera(this);
+}
+
 void Camera::OnEnable() {
     CameraDirector::Get().AddCamera(this);
 }
 
 void Camera::OnDisable() {
+    if (CameraDirector* director = CameraDirector::Find()) director->RemoveCamera(this);
+}
+
+void Camera::OnDestroy() {
     if (CameraDirector* director = CameraDirector::Find()) director->RemoveCamera(this);
 }
 

@@ -33,10 +33,16 @@ public:
     float virtualCameraBlend = 0; ///< seconds a switch between virtual camera views takes here; 0 cuts
 
     void Fields(FieldVisitor& v) override;
+    /// Joins the cameras already when created, so that the components created after it in the same
+    /// load (the screen's measures on its own object) find the main camera in their own Awake, before
+    /// any OnEnable of the load has run.
+    void Awake() override;
     /// Joins the enabled cameras (the last in enabling order).
     void OnEnable() override;
     /// Leaves the enabled cameras.
     void OnDisable() override;
+    /// Leaves them for good (also a camera whose object was deactivated between its Awake and OnEnable).
+    void OnDestroy() override;
     /// As the main camera, takes the pose and lens of the live virtual camera view.
     void LateUpdate() override;
     /// EXECUTION_ORDER: after every ordinary component.

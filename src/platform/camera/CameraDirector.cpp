@@ -30,7 +30,7 @@ void CameraDirector::RemoveCamera(Camera* camera) {
 
 Camera* CameraDirector::Main() const {
     for (Camera* c : _cameras)
-        if (c->gameObject()->tag == Camera::MAIN_CAMERA_TAG) return c;
+        if (c->isActiveAndEnabled() && c->gameObject()->tag == Camera::MAIN_CAMERA_TAG) return c;
     return nullptr;
 }
 

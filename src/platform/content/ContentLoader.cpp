@@ -27,6 +27,7 @@ struct ContentLoader::PendingObject {
     std::string file;
     std::string pointer;
     GameObject* anchor = nullptr; // what "#" paths start from, when not the tree's root
+    bool overrides = false;       // an instance's override of fields only: no "type" or "enabled"
 };
 
 struct ContentLoader::Tree {
@@ -396,7 +397,7 @@ std::unique_ptr<GameObject> ContentLoader::InstanceTemplate(const json& j, const
             _errors.push_back({file, op, "expected an object of fields"});
             continue;
         }
-        tree.pending.push_back({target, &*it, file, op});
+        tree.pending.push_back({target, &*it, file, op, nullptr, true});
     }
     return go;
 }
@@ -473,7 +474,10 @@ void ContentLoader::FillTree(Tree& tree) {
         };
         JsonFieldReader reader(*p.data, p.file, p.pointer, _errors, resolve);
         p.component->Fields(reader);
-        reader.ReportUnknown({"type", "enabled"});
+        if (p.overrides)
+            reader.ReportUnknown();
+        else
+            reader.ReportUnknown({"type", "enabled"});
     }
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -134,7 +133,10 @@ private:
     int _runningPhases = 0;
     int _nextPhaseId = 1;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> _services;
+    // Each service under its type's key (ServiceKey), looked up by address: comparing type_info objects
+    // would compare the types' names, once per service passed over.
+    template <class T> static inline const char ServiceKey = 0;
+    std::vector<std::pair<const void*, std::unique_ptr<EngineService>>> _services;
     RoutineScheduler _routines;
     ResourceStore _resources;
 
@@ -190,13 +192,13 @@ template <class T> T& Engine::GetService() {
     if (T* existing = FindService<T>()) return *existing;
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
-    _services.emplace_back(std::type_index(typeid(T)), std::move(service));
+    _services.emplace_back(&ServiceKey<T>, std::move(service));
     return ref;
 }
 
 template <class T> T* Engine::FindService() const {
-    for (const auto& [type, service] : _services)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+    for (const auto& [key, service] : _services)
+        if (key == &ServiceKey<T>) return static_cast<T*>(service.get());
     return nullptr;
 }
 

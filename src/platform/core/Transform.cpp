@@ -63,8 +63,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     Transform* p = parent();
-    _localPosition = p ? p->InverseTransformPoint(position) : position;
-    MarkWorldStale();
+    SetLocalPosition(p ? p->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -78,8 +77,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     Transform* p = parent();
-    _localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation;
-    MarkWorldStale();
+    SetLocalRotation(p ? glm::normalize(glm::inverse(p->rotation()) * rotation) : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const {

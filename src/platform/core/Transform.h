@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -24,11 +25,13 @@ public:
     // --- Local pose ----------------------------------------------------------------------------------
     const glm::vec3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& p) {
+        if (Same(_localPosition, p)) return;
         _localPosition = p;
         MarkWorldStale();
     }
     const glm::quat& localRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& r) {
+        if (Same(_localRotation, r)) return;
         _localRotation = r;
         MarkWorldStale();
     }
@@ -37,6 +40,7 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
+        if (Same(_localScale, s)) return;
         _localScale = s;
         MarkWorldStale();
     }
@@ -94,6 +98,11 @@ protected:
 
 private:
     enum Kept : uint8_t { MATRIX = 1, INVERSE = 2, ROTATION = 4, ALL = MATRIX | INVERSE | ROTATION };
+    // Setting the value a pose already holds, to the bit, leaves the kept values as they are (a health bar
+    // turned to the camera every frame, a unit told its own position).
+    template <class V> static bool Same(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
 
     glm::vec3 _localPosition{0, 0, 0};
     glm::quat _localRotation{1, 0, 0, 0};

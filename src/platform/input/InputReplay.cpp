@@ -14,6 +14,9 @@ InputReplay::InputReplay(InputScript script) : _script(std::move(script)), _inpu
 
 InputReplay::~InputReplay() {
     _input->sampling.Remove(this, &InputReplay::BeforeSample);
+    // A replay cut short leaves no key or button held down.
+    for (const Step& r : _releases)
+        Play(r);
 }
 
 glm::vec2 InputReplay::EnginePixels(glm::vec2 topLeft) {

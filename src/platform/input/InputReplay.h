@@ -12,7 +12,8 @@ class Input;
 /// steps that are due go into the input queue exactly as a device's events would, and are applied
 /// in that same phase. Frames and seconds count from the first input phase after construction
 /// (frame 0, 0 s). Steps are applied in script order: a due step waits for the steps above it.
-/// Destroy the replay before its engine.
+/// Destroying the replay queues the up halves of its taps and key presses still waiting, so no key
+/// or button stays held. Destroy the replay before its engine.
 class InputReplay {
 public:
     explicit InputReplay(InputScript script);

@@ -172,6 +172,19 @@ const std::vector<std::pair<std::string, Shape>>& Shapes() {
              float hole = 0.13f - r;
              return Ink{Cover(std::max(wheel, hole)), 1};
          }},
+        {"barracks",
+         [](float x, float y) {
+             // A small fort: a wall with a gate, two towers with battlements, a flag on the left one.
+             float wall = Box(x, y, 0.5f, 0.32f, 0.3f, 0.18f);
+             float towers = Union(Box(x, y, 0.2f, 0.42f, 0.1f, 0.3f), Box(x, y, 0.8f, 0.42f, 0.1f, 0.3f));
+             float merlons = 1;
+             for (float cx : {0.14f, 0.26f, 0.74f, 0.86f})
+                 merlons = Union(merlons, Box(x, y, cx, 0.76f, 0.035f, 0.05f));
+             float gate = Union(Box(x, y, 0.5f, 0.22f, 0.09f, 0.1f), Circle(x, y, 0.5f, 0.32f, 0.09f));
+             float flag = Union(Box(x, y, 0.2f, 0.86f, 0.012f, 0.1f), Box(x, y, 0.27f, 0.92f, 0.06f, 0.035f));
+             float body = Union(Union(wall, towers), Union(merlons, flag));
+             return Ink{Cover(std::max(body, -gate)), 1};
+         }},
         {"camera",
          [](float x, float y) {
              float frame = std::fabs(Box(x, y, 0.5f, 0.5f, 0.38f, 0.38f, 0.12f)) - 0.045f;

@@ -11,8 +11,8 @@ namespace ostrel {
 /// Sprite asset's texture names one as "builtin/<name>": "white" (a plain square), "rounded" (a square
 /// with rounded corners), "circle", "ring", "plus", "glow" (a soft light fading out), "soft" (a soft
 /// round particle), "shadow" (a dark blur), "tile" (a floor tile with a light rim), "coin", "heart",
-/// "sword", "boot", "cross", "flame", "key", "skull", "hand", "speaker", "vibrate", "gear", "camera". All are
-/// white (or grey-shaded) so that their colour comes from the tint.
+/// "sword", "boot", "cross", "flame", "key", "skull", "hand", "speaker", "vibrate", "gear", "camera",
+/// "barracks". All are white (or grey-shaded) so that their colour comes from the tint.
 class BuiltinSprites {
 public:
     /// Prefix that marks a built-in picture in a sprite or texture name.

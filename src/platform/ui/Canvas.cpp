@@ -44,8 +44,10 @@ RectTransform* Canvas::rectTransform() const {
 }
 
 void Canvas::SyncToScreen() {
+    if (renderMode != RenderMode::ScreenSpaceOverlay)
+        return; // world-space canvases (health bars) keep their pose
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+    if (!rt || !isRootCanvas()) return;
     glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     glm::vec3 centre(size * 0.5f, 0);
     if (rt->sizeDelta() == size && rt->anchorMin() == glm::vec2(0) && rt->anchorMax() == glm::vec2(0) &&

@@ -9,6 +9,10 @@ void Text::Fields(FieldVisitor& v) {
     v("alignment", alignment);
     v("font", font);
     v("lineSpacing", lineSpacing);
+    v("resizeTextForBestFit", resizeTextForBestFit);
+    v("resizeTextMinSize", resizeTextMinSize);
+    v("outlineWidth", outlineWidth);
+    v("outlineColor", outlineColor);
 }
 
 std::vector<std::string_view> Text::Lines() const {

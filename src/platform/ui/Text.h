@@ -31,6 +31,16 @@ public:
     std::string font;
     /// Distance between baselines, as a multiple of the font size.
     float lineSpacing = 1;
+    /// Shrinks the font, down to resizeTextMinSize, until the widest line fits the rect's width (a
+    /// long message on a narrow screen); fontSize is then the largest size.
+    bool resizeTextForBestFit = false;
+    /// The smallest size best fit goes down to, in pixels.
+    int resizeTextMinSize = 10;
+    /// Width of the outline around the glyphs, in the text's own units (pixels on a screen canvas);
+    /// 0 draws none.
+    float outlineWidth = 0;
+    /// Colour of the outline; it fades with the text's own alpha.
+    Color outlineColor{0, 0, 0, 1};
 
 private:
     std::string _text;

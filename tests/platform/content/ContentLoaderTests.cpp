@@ -222,10 +222,13 @@ TEST_F(ContentTest, RefusesWhatWouldCrashOrPassBadContent) {
             << "got: " << report.substr(0, 500) << "\nwanted: " << c.expected;
         EXPECT_EQ(world.engine().resources().Find(c.path), nullptr) << "nothing half-loaded";
     }
-    // Every value the shipped content uses stays accepted: one flattened axis, zero sizes, layer 31.
-    EXPECT_EQ(Load({{"templates/Good", R"({"layer": 31, "scale": [1, 0, 1], "components": [
+    // Every value the shipped content uses stays accepted: a flattened axis or an element scaled to
+    // nothing (it pops in), zero sizes, layer 31.
+    EXPECT_EQ(
+        Load({{"templates/Good",
+               R"({"layer": 31, "scale": [1, 0, 1], "children": [{"name": "Pop", "scale": 0}], "components": [
                         {"type": "Part", "radius": 0, "size": [0, 1, 2], "speed": -3.4e38}]})"}}),
-              "");
+        "");
 }
 
 TEST_F(ContentTest, AFileWithASyntaxErrorIsReportedOnceNotByEveryReferenceToIt) {
@@ -347,6 +350,8 @@ TEST_F(ContentTest, PlacedTemplatesAndTheirOverridesAreCheckedAtTheirPlace) {
          "templates/Unit.json: /children/0/overrides/Stem:Part: no object at \"Stem\" in \"templates/Bar\""},
         {R"({"children": [{"template": "templates/Bar", "overrides": {"Transform": {}, "Fill:Shape": {}}}]})",
          "templates/Unit.json: /children/0/overrides/Fill:Shape: no Shape on \"Fill\""},
+        {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": {"enabled": false}}}]})",
+         "templates/Unit.json: /children/0/overrides/Part/enabled: unknown field \"enabled\""},
         {R"({"children": [{"template": "templates/Bar", "overrides": {"Part": 1}}]})",
          "templates/Unit.json: /children/0/overrides/Part: expected an object of fields"},
         {R"({"children": [{"template": "templates/Unit"}]})",

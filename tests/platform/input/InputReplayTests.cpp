@@ -172,6 +172,17 @@ TEST_F(InputReplayTest, FingersBecomeTouchesWithTheirStory) {
                                                     "2: mouse-up@50,950 finger1-Ended@50,950"}));
 }
 
+TEST_F(InputReplayTest, AReplayCutShortLeavesNothingHeld) {
+    Replay(R"({"frame": 0, "type": "tap", "x": 1, "y": 960}
+{"frame": 0, "type": "key", "key": "Escape"})");
+    world.StepFrames(1);
+    replay.reset();
+    world.StepFrames(1);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"0: mouse-down@1,0 esc-down", "1: mouse-up@1,0 esc-up"}));
+}
+
 TEST_F(InputReplayTest, RealEventsQueuedBeforeTheFrameKeepTheirPlaceAhead) {
     Replay(R"({"frame": 0, "type": "keyup", "key": "Escape"})");
     Input::QueueKey(KeyCode::Escape, true);

@@ -19,6 +19,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace ostrel {
@@ -205,7 +206,7 @@ void SceneRenderer::DrawParticles(const Camera& camera) {
     const double now = Time::timeAsDouble();
     for (const ParticleSystem* ps : fx->systems()) {
         if (ps->particleCount() == 0) continue;
-        if (ps->GetComponentInParent<Canvas>()) continue; // drawn with its canvas, in its units
+        if (dynamic_cast<const RectTransform*>(ps->transform())) continue; // drawn with its canvas
         _particleBuffer.clear();
         ps->GetParticles(now, _particleBuffer);
         const Color& c = ps->startColor;

@@ -71,6 +71,13 @@ int TextCache::LineSkip(std::string_view fontName, int size) {
     return font ? TTF_FontLineSkip(font) : size;
 }
 
+int TextCache::Width(std::string_view fontName, int size, std::string_view text) {
+    TTF_Font* font = Font(fontName, size);
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 TextCache::Line TextCache::Get(std::string_view fontName, int size, std::string_view text) {
     TTF_Font* font = Font(fontName, size);
     if (!font || text.empty()) return Line{nullptr, 0, font ? TTF_FontHeight(font) : size};

@@ -34,6 +34,8 @@ public:
     bool Init(const FontFinder::Faces& faces, std::string& error);
     /// The texture of one line at a pixel size.
     Line Get(std::string_view fontName, int size, std::string_view text);
+    /// Width of one line at a size, in pixels, measured without rasterising it.
+    int Width(std::string_view fontName, int size, std::string_view text);
     /// Distance between baselines of a face at a size, in pixels.
     int LineSkip(std::string_view fontName, int size);
     /// Drops lines unused for the last `frames` calls of EndFrame.

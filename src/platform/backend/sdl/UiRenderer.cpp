@@ -53,20 +53,19 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
         Walk(go->GetChild(i), state, false, screenSpace);
 }
 
-// Particles of an effect inside a canvas stand in the canvas's units (a size in pixels on a
-// screen-space canvas): soft dots that swell a little and fade out over their lives.
+// A particle effect inside a canvas (a tap's burst) is drawn with the UI, in its place among the
+// elements, its particles facing the screen; its sizes and speeds are in the canvas's units.
 void UiRenderer::DrawParticles(const ParticleSystem& ps, float alpha) {
     if (ps.particleCount() == 0) return;
     _particles.clear();
     ps.GetParticles(Time::timeAsDouble(), _particles);
     const GLuint texture = _textures.Texture("builtin/soft").id();
     const Color& c = ps.startColor;
-    const float half = ps.startSize * 0.5f;
     for (const ParticleSystem::ParticleState& p : _particles) {
-        const float size = half * (0.7f + 0.6f * p.age);
+        const float half = ps.startSize * 0.5f * (0.7f + 0.6f * p.age);
         const glm::vec3 corners[4] = {
-            p.position + glm::vec3(-size, -size, 0), p.position + glm::vec3(-size, size, 0),
-            p.position + glm::vec3(size, size, 0), p.position + glm::vec3(size, -size, 0)};
+            p.position + glm::vec3(-half, -half, 0), p.position + glm::vec3(-half, half, 0),
+            p.position + glm::vec3(half, half, 0), p.position + glm::vec3(half, -half, 0)};
         _batch.Quad(texture, corners, {0, 0, 1, 1}, {c.r, c.g, c.b, c.a * alpha * (1 - p.age)});
         ++_drawn;
     }
@@ -164,6 +163,24 @@ void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const Textur
     _batch.Triangles(region.texture, fan.data(), fan.size());
 }
 
+int UiRenderer::FitSize(const Text& text, const std::vector<std::string_view>& lines, float width) {
+    const int smallest = std::min(text.resizeTextMinSize, text.fontSize);
+    auto widest = [&](int size) {
+        int w = 0;
+        for (std::string_view line : lines)
+            w = std::max(w, _texts.Width(text.font, size, line));
+        return static_cast<float>(w);
+    };
+    int size = text.fontSize;
+    const float first = widest(size);
+    if (first <= width || first <= 0) return size;
+    // Glyph widths scale almost linearly: start from the proportional size, then step down to a fit.
+    size = std::max(smallest, static_cast<int>(static_cast<float>(size) * width / first));
+    while (size > smallest && widest(size) > width)
+        --size;
+    return size;
+}
+
 void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const RectTransform* rt = text.rectTransform();
     if (!rt || alpha <= INVISIBLE || text.text().empty()) return;
@@ -171,7 +188,7 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const glm::mat4 m = rt->localToWorldMatrix();
     const glm::vec4 color = Rgba(text.color(), alpha);
     const auto lines = text.Lines();
-    const int size = text.fontSize;
+    const int size = text.resizeTextForBestFit ? FitSize(text, lines, r.width()) : text.fontSize;
     const float skip = static_cast<float>(_texts.LineSkip(text.font, size)) * text.lineSpacing;
     const float lineHeight = static_cast<float>(_texts.Get(text.font, size, "").height);
     const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;
@@ -180,22 +197,39 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const int column = anchor % 3, row = anchor / 3; // left/centre/right; upper/middle/lower
     float top = row == 0 ? r.max().y : row == 1 ? r.center().y + block * 0.5f : r.min.y + block;
     ++_drawn;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        TextCache::Line line = _texts.Get(text.font, size, lines[i]);
-        if (!line.texture) continue;
-        float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
-        float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max().x - w;
-        float y = top - skip * static_cast<float>(i) - h;
-        glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h),
-                                ToWorld(m, x + w, y)};
-        if (screenSpace) {
-            // Glyphs are sharp only on whole pixels: move the line, keeping its size.
-            glm::vec3 shift = glm::round(corners[0]) - corners[0];
-            shift.z = 0;
-            for (glm::vec3& corner : corners)
-                corner += shift;
+    // The outline is the same glyphs in the outline colour, drawn first at eight offsets around.
+    const bool outlined = text.outlineWidth > 0 && text.outlineColor.a * alpha > INVISIBLE;
+    const glm::vec4 outlineColor = Rgba(text.outlineColor, text.outlineColor.a * alpha);
+    const float o = text.outlineWidth;
+    const glm::vec2 OFFSETS[] = {{-o, 0}, {o, 0}, {0, -o}, {0, o}, {-o, -o}, {-o, o}, {o, -o}, {o, o}};
+    for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            TextCache::Line line = _texts.Get(text.font, size, lines[i]);
+            if (!line.texture) continue;
+            float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+            float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max().x - w;
+            float y = top - skip * static_cast<float>(i) - h;
+            glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h),
+                                    ToWorld(m, x + w, y)};
+            if (screenSpace) {
+                // Glyphs are sharp only on whole pixels: move the line, keeping its size.
+                glm::vec3 shift = glm::round(corners[0]) - corners[0];
+                shift.z = 0;
+                for (glm::vec3& corner : corners)
+                    corner += shift;
+            }
+            if (pass == 1) {
+                _batch.Quad(line.texture->id(), corners, {0, 0, 1, 1}, color);
+                continue;
+            }
+            for (const glm::vec2& offset : OFFSETS) {
+                const glm::vec3 d = ToWorld(m, offset.x, offset.y) - ToWorld(m, 0, 0);
+                glm::vec3 moved[4];
+                for (int c = 0; c < 4; ++c)
+                    moved[c] = corners[c] + d;
+                _batch.Quad(line.texture->id(), moved, {0, 0, 1, 1}, outlineColor);
+            }
         }
-        _batch.Quad(line.texture->id(), corners, {0, 0, 1, 1}, color);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -37,8 +38,10 @@ public:
 private:
     void Walk(const GameObject* go, CanvasGroup::State state, bool isRoot, bool screenSpace);
     void DrawImage(const Image& image, float alpha);
-    void DrawParticles(const ParticleSystem& ps, float alpha);
     void DrawText(const Text& text, float alpha, bool screenSpace);
+    /// The largest size up to the text's own at which its widest line fits `width` (best fit).
+    int FitSize(const Text& text, const std::vector<std::string_view>& lines, float width);
+    void DrawParticles(const ParticleSystem& ps, float alpha);
     void RadialFill(const Image& image, const glm::mat4& toWorld, const TextureRegion& region,
                     const glm::vec4& color);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "WindowSmoke.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "platform/backend/sdl/PngFile.h"
@@ -34,135 +35,13 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int FRAMES = 120;
-constexpr int WIDTH = 540, HEIGHT = 960;
-
-struct Rgb {
-    int r, g, b;
-};
-
-class WindowSmoke : public ::testing::Test {
-protected:
-    WindowSmoke() {
-        std::string pattern = (fs::temp_directory_path() / "ostrel-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-    }
-    ~WindowSmoke() override {
-        std::error_code ignored;
-        if (!dir.empty()) fs::remove_all(dir, ignored);
-    }
-
-    /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
-    bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
-              int frames = FRAMES) {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-            Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
-            return false;
-        }
-        fs::path shot = dir / "last-frame.png", log = dir / "play.log";
-        std::ostringstream cmd;
-        cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
-               "tcp' '"
-            << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
-            << " --frames " << frames << " --size " << WIDTH << "x" << HEIGHT
-            << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
-            << shot.string() << "' >'" << log.string() << "' 2>&1";
-        int status = std::system(cmd.str().c_str());
-        int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (output.find("Xvfb failed to start") != std::string::npos ||
-            output.find("xvfb-run: error") != std::string::npos || code == 3) {
-            Skip("Xvfb cannot run here: " + output);
-            return false;
-        }
-        EXPECT_EQ(code, 0) << output;
-        std::string error;
-        EXPECT_TRUE(PngFile::Read(shot, picture, error)) << error << "\n" << output;
-        EXPECT_EQ(picture.width, WIDTH);
-        EXPECT_EQ(picture.height, HEIGHT);
-        return !picture.empty() && code == 0;
-    }
-    void Skip(const std::string& why) {
-        skipped = why;
-        std::cout << "[  SKIPPED ] " << why << "\n";
-    }
-
-    /// The same scene headless, stepped as far, so positions can be asked of it.
-    static void Replica(test::TestWorld& world, const fs::path& content, const std::string& scene) {
-        Screen::SetSize(WIDTH, HEIGHT);
-        ASSERT_EQ(LoadGameContent(world.engine(), content), "");
-        ASSERT_TRUE(world.LoadScene(scene));
-        world.StepFrames(FRAMES);
-        ASSERT_NE(Camera::main(), nullptr);
-    }
-
-    Rgb At(const PixelImage& p, glm::vec2 screen) const {
-        int x = std::clamp(static_cast<int>(screen.x), 0, p.width - 1);
-        int y = std::clamp(static_cast<int>(screen.y), 0, p.height - 1);
-        const uint8_t* px = p.At(x, y);
-        return {px[0], px[1], px[2]};
-    }
-    glm::vec2 Project(glm::vec3 world) const {
-        glm::vec3 s = Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    static int Distance(Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    static Rgb Of(const Color& c) {
-        return {static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)};
-    }
-    /// Pixels of a screen rect within `tolerance` of a colour, as a share of the rect.
-    static float ShareNear(const PixelImage& p, glm::vec2 lo, glm::vec2 hi, Rgb colour, int tolerance) {
-        int near = 0, all = 0;
-        for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(p.height, static_cast<int>(hi.y)); ++y)
-            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(p.width, static_cast<int>(hi.x));
-                 ++x) {
-                const uint8_t* px = p.At(x, y);
-                near += Distance({px[0], px[1], px[2]}, colour) <= tolerance;
-                ++all;
-            }
-        return all ? static_cast<float>(near) / static_cast<float>(all) : 0;
-    }
-    static size_t DistinctColours(const PixelImage& p) {
-        std::set<uint32_t> seen;
-        for (size_t i = 0; i + 3 < p.rgba.size() && seen.size() < 5000; i += 4 * 7)
-            seen.insert(static_cast<uint32_t>(p.rgba[i]) << 16 | p.rgba[i + 1] << 8 | p.rgba[i + 2]);
-        return seen.size();
-    }
-    static void ScreenRect(const RectTransform& rt, glm::vec2& lo, glm::vec2& hi) {
-        glm::vec3 c[4];
-        rt.GetWorldCorners(c);
-        lo = glm::vec2(c[0]);
-        hi = glm::vec2(c[2]);
-    }
-
-    /// A screen point lies under a visible element of a screen-space canvas.
-    static bool UnderInterface(glm::vec2 s) {
-        for (Graphic* g : FindObjectsOfType<Graphic>()) {
-            Canvas* canvas = g->GetComponentInParent<Canvas>();
-            if (!g->isActiveAndEnabled() || !g->rectTransform() || !canvas || g->EffectiveAlpha() < 0.1f ||
-                canvas->rootCanvas()->renderMode != RenderMode::ScreenSpaceOverlay)
-                continue;
-            glm::vec2 lo, hi;
-            ScreenRect(*g->rectTransform(), lo, hi);
-            if (s.x >= lo.x && s.y >= lo.y && s.x <= hi.x && s.y <= hi.y) return true;
-        }
-        return false;
-    }
-
-    fs::path dir; // the picture, the log and the run's data folder
-    std::string skipped;
-};
-
-bool Bluish(Rgb c) {
-    return c.b > c.r + 40 && c.b > c.g;
-}
-bool Reddish(Rgb c) {
-    return c.r > c.b + 40 && c.r > c.g + 20;
-}
+using test::Bluish;
+using test::FRAMES;
+using test::HEIGHT;
+using test::Reddish;
+using test::Rgb;
+using test::WIDTH;
+using test::WindowSmoke;
 
 // Our own scene holds one of every kind of thing the renderer draws.
 TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
@@ -319,44 +198,117 @@ TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
     EXPECT_GT(shown + texts, 0) << "a UI element is on screen";
 }
 
-// A script plays the first two levels as a player would: the victory dialog of level 0 (x2), then
-// level 1 won, its victory continued and the chest opened, which ends with the card shown.
-TEST_F(WindowSmoke, AnInputScriptReachesTheVictoryAndTheChestDialogs) {
+// The test content's floating-message scene, tapped once.
+class MessageWindow : public WindowSmoke {
+protected:
+    /// Plays the scene for 40 frames with one tap at frame 5 (window pixels from the top-left corner);
+    /// false as Play.
+    bool TapInUiAnimationsScene(glm::vec2 at, PixelImage& picture) {
+        const fs::path script = dir / "tap.input";
+        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << at.x << R"(, "y": )" << at.y
+                              << "}\n";
+        return Play(OSTREL_SDL_TEST_CONTENT, "--scene UiAnimationsScene --input '" + script.string() + "'",
+                    picture, 40);
+    }
+};
+
+// A press replayed from a script reaches a button as a real click does: the refusal it shows floats
+// over the middle of the screen, above the dialog that stands there.
+TEST_F(MessageWindow, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
+    PixelImage picture;
+    // The button sits at the bottom centre, 80 to 200 pixels above the lower edge.
+    if (!TapInUiAnimationsScene({270, 820}, picture)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    // Between 0.2 s and 2.4 s after the press the message is whole and between the centre and 100
+    // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
+    const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
+    EXPECT_GT(white, 0.03f) << "the message's letters over the middle, not under the dialog";
+    // Its dark outline keeps it readable over any ground.
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {0x1B, 0x1B, 0x24}, 40), 0.01f)
+        << "the letters' outline";
+    EXPECT_LT(ShareNear(picture, {0, 660}, {540, 960}, {255, 255, 255}, 60), 0.001f)
+        << "nothing else is white";
+}
+
+// The longest refusal shrinks to fit a narrow screen instead of running off both sides.
+TEST_F(MessageWindow, ALongRefusalFitsTheScreen) {
+    PixelImage picture;
+    // The small button in the lower-left corner refuses with "You can't hide your last unit".
+    if (!TapInUiAnimationsScene({40, 930}, picture)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
+    }
+    EXPECT_GT(ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60), 0.03f)
+        << "the message is shown";
+    EXPECT_EQ(ShareNear(picture, {0, 440}, {6, 620}, {255, 255, 255}, 60), 0)
+        << "no letter cut at the left edge";
+    EXPECT_EQ(ShareNear(picture, {534, 440}, {540, 620}, {255, 255, 255}, 60), 0) << "nor at the right";
+}
+
+// A first launch as a player meets it: through the start-up scenes to the main scene, where the
+// tutorial shows only the battle button with the hand tapping onto it; then the settings dialog,
+// opened with its button by a replayed tap.
+TEST_F(WindowSmoke, AFirstLaunchShowsTheTutorialsHandAndTheSettingsDialogOpens) {
     const char* env = std::getenv("OSTREL_CONTENT_DIR");
     if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
-    const fs::path script = dir / "two-levels.input";
-    std::ofstream(script) << R"({"frame": 30, "type": "tap", "x": 397, "y": 870})"
-                          << "\n" // battle
-                          << R"({"frame": 450, "type": "tap", "x": 270, "y": 530})"
-                          << "\n" // x2
-                          << R"({"frame": 600, "type": "tap", "x": 397, "y": 870})"
-                          << "\n" // battle
-                          << R"({"frame": 1400, "type": "tap", "x": 270, "y": 650})"
-                          << "\n" // continue
-                          << R"({"frame": 1480, "type": "tap", "x": 270, "y": 630})"
-                          << "\n"; // open
-    const std::string options = "--fixed-step --msaa 0 --input '" + script.string() + "'";
-    struct Shot {
-        int frames;
-        const char* what;
-        glm::vec2 lo, hi; // a part of it that shows only its colour, from the bottom-left corner
-        Rgb colour;
-    } shots[] = {
-        {440, "the victory dialog's x2 button", {340, 395}, {400, 465}, {0xFF, 0x95, 0x00}},
-        {1660, "the chest dialog's card", {128, 340}, {150, 420}, {0xF4, 0xF1, 0xEA}},
-    };
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.what);
-        std::error_code ignored;
-        fs::remove_all(dir / "data", ignored); // a fresh game each time
-        PixelImage picture;
-        if (!Play(env, options, picture, shot.frames)) {
-            if (!skipped.empty()) GTEST_SKIP() << skipped;
-            return;
-        }
-        EXPECT_GT(DistinctColours(picture), 50u) << "not one flat colour";
-        EXPECT_GT(ShareNear(picture, shot.lo, shot.hi, shot.colour, 24), 0.8f);
+    const fs::path content = env;
+    // In pixels from the lower-left corner of the 540 x 960 window, as the main scene lays them out.
+    const glm::vec2 battleLo{272, 60}, battleHi{522, 172}, buyLo{18, 60}, buyHi{268, 172};
+    const Rgb orange{0xFF, 0x95, 0x00}, blue{0x3D, 0x7B, 0xFF}, skin{0xFF, 0xE0, 0xBD};
+    PixelImage picture;
+    if (!Play(content, "", picture, 175)) {
+        if (!skipped.empty()) GTEST_SKIP() << skipped;
+        return;
     }
+    EXPECT_GT(ShareNear(picture, battleLo, battleHi, orange, 40), 0.4f) << "the battle button shows";
+    EXPECT_LT(ShareNear(picture, buyLo, buyHi, blue, 40), 0.02f) << "the buy button waits for its step";
+    EXPECT_GT(ShareNear(picture, {357, 0}, {437, 172}, skin, 40), 0.05f)
+        << "the hand taps onto the battle button";
+
+    const fs::path script = dir / "settings.input";
+    std::ofstream(script) << "# the settings button at the top left\n"
+                          << R"({"frame": 60, "type": "tap", "x": 54, "y": 50})"
+                          << "\n";
+    fs::remove_all(dir / "data");
+    if (!Play(content, "--input '" + script.string() + "'", picture, 200)) return;
+    const Rgb panel{0x1B, 0x28, 0x38}, row{0x2F, 0x4A, 0x6B};
+    EXPECT_GT(ShareNear(picture, {40, 140}, {500, 820}, panel, 20) +
+                  ShareNear(picture, {40, 140}, {500, 820}, row, 20),
+              0.5f)
+        << "the settings panel covers the middle of the screen";
+    EXPECT_GT(ShareNear(picture, {70, 618}, {470, 702}, row, 20), 0.4f) << "the sound row is in place";
+}
+
+// The play-through in the window plays on a fresh store of its own: the player's data folder is never
+// touched, and the temporary store is gone when the window closes.
+TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
+    const char* env = std::getenv("OSTREL_CONTENT_DIR");
+    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs xvfb)";
+    const fs::path player = dir / "player", temp = dir / "tmp", log = dir / "play.log";
+    fs::create_directories(player);
+    fs::create_directories(temp);
+    std::ostringstream cmd;
+    cmd << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" << player.string() << "' TMPDIR='" << temp.string()
+        << "' timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '" << OSTREL_BINARY
+        << "' --content '" << env << "' play --simulate --frames " << FRAMES << " --size " << WIDTH << "x"
+        << HEIGHT << " --mute >'" << log.string() << "' 2>&1";
+    int status = std::system(cmd.str().c_str());
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (output.find("Xvfb failed to start") != std::string::npos ||
+        output.find("xvfb-run: error") != std::string::npos || code == 3)
+        GTEST_SKIP() << "Xvfb cannot run here: " << output;
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_TRUE(fs::is_empty(player)) << "nothing written into the player's data folder";
+    bool storeLeft = false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temp))
+        storeLeft = storeLeft || entry.path().filename().string().rfind("ostrel-watch-", 0) == 0;
+    EXPECT_FALSE(storeLeft) << "the temporary store is removed at the end";
 }
 
 // A replay script with a fault is refused before any window opens, naming the file and line.
