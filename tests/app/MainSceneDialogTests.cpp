@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CardsMgr.h"
+#include "progression/KeyBubble.h"
 #include "progression/KeyPanel.h"
 #include "progression/LevelFailedDialog.h"
 #include "progression/OpenChestDialog.h"
@@ -230,6 +231,28 @@ TEST_F(MainSceneDialogs, TheDefeatDialogsContinueOnlyCoversItsOwnClosing) {
     EXPECT_FALSE(DialogMgr::Instance()->AreThereActiveDialogs);
     EXPECT_EQ(Storage::BattlefieldLevel.Value(), level);
     EXPECT_EQ(References::AliveSquads().size(), squads) << "no battle is loaded";
+}
+
+// The key bubble's key rocks and swells for ever: rocked to -5 degrees at 0.2 s, swollen after the
+// rocking, and rocking again once a loop (at most 2.2 s) has passed.
+TEST_F(MainSceneDialogs, TheKeyBubblesKeyWobblesWithoutEnd) {
+    GameObject* bubble = GameObject::Create("KeyBubble");
+    GameObject* keyObject = GameObject::Create("Key");
+    keyObject->transform()->SetParent(bubble->transform(), false);
+    auto* wobble = bubble->AddComponent<KeyBubble>();
+    wobble->key = keyObject->AddComponent<Image>();
+    Transform* key = keyObject->transform();
+    world.StepFrames(1); // Start builds the loop
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(key->localEulerAngles().z, 355, 1.5f) << "rocked to -5 degrees (within a frame)";
+    world.StepSeconds(0.85);
+    EXPECT_GT(key->localScale().x, 1.0f) << "swelling after the rocking";
+    world.StepSeconds(2.2 * 3);
+    const float before = key->localEulerAngles().z;
+    world.StepSeconds(0.1);
+    EXPECT_TRUE(key->localEulerAngles().z != before || key->localScale().x != 1) << "still wobbling";
+    Destroy(bubble);
+    world.StepFrames(1);
 }
 
 } // namespace
