@@ -5,7 +5,8 @@
 //   benchtable TARGETS RESULTS_DIR [--json OUT] [--before OLD]
 //
 // TARGETS lists the figures (bench/targets.json); RESULTS_DIR holds <program>.json for each benchmark
-// program. A figure whose program or benchmark did not run shows "-" and counts as not met.
+// program. A figure whose program or benchmark did not run shows "-", one whose run set its "void_if"
+// counter shows that counter's name; both count as not met.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -43,11 +44,29 @@ std::optional<double> SecondsPer(const std::string& unit) {
     return found == units.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
+// The figure's run in one program's results, or null.
+const json* FindRun(const json& figure, const json& results) {
+    const std::string name = figure.value("benchmark", "");
+    auto runs = results.find("benchmarks");
+    if (runs == results.end() || !runs->is_array()) return nullptr;
+    for (const json& run : *runs)
+        if (run.is_object() && run.value("name", "") == name) return &run;
+    return nullptr;
+}
+
+// True when the figure names a counter ("void_if", e.g. a play-through's stall) that its run set: the
+// figure then says nothing about the target.
+bool Voided(const json& figure, const json& results) {
+    const json* run = FindRun(figure, results);
+    const std::string counter = figure.value("void_if", "");
+    return run && !counter.empty() && run->contains(counter) && (*run)[counter].is_number() &&
+           (*run)[counter].get<double>() != 0;
+}
+
 // The figure's value from one program's results, or NaN when it is not there.
 double Read(const json& figure, const json& results) {
-    const std::string name = figure.value("benchmark", "");
-    for (const json& run : results.value("benchmarks", json::array())) {
-        if (run.value("name", "") != name) continue;
+    if (const json* found = FindRun(figure, results)) {
+        const json& run = *found;
         if (run.contains("error_occurred") && run["error_occurred"].get<bool>()) return MISSING;
         if (figure.contains("counter")) {
             const std::string counter = figure["counter"];
@@ -88,7 +107,19 @@ std::string Padded(std::string text, size_t width) {
 
 } // namespace
 
+int Run(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    // A results or targets file of the wrong shape is one line and exit code 2, not a crash.
+    try {
+        return Run(argc, argv);
+    } catch (const nlohmann::json::exception& e) {
+        std::cerr << "benchtable: unexpected JSON: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+int Run(int argc, char** argv) {
     CLI::App app{"Print the headline benchmark figures beside their targets"};
     std::string targetsPath, resultsDir, jsonOut, beforePath;
     app.add_option("targets", targetsPath, "The figures and their targets (bench/targets.json)")->required();
@@ -114,7 +145,7 @@ int main(int argc, char** argv) {
     std::map<std::string, std::optional<json>> programs;
     json figures = json::array();
     int met = 0, total = 0;
-    std::cout << Padded("figure", 52) << Padded("value", 12) << Padded("target", 10)
+    std::cout << Padded("figure", 52) << Padded("value", 20) << Padded("target", 10)
               << (before.empty() ? "" : Padded("before", 10)) << "unit\n";
     for (const json& figure : (*targets)["figures"]) {
         const std::string program = figure.value("program", "");
@@ -122,16 +153,20 @@ int main(int argc, char** argv) {
         const double value = programs[program] ? Read(figure, *programs[program]) : MISSING;
         const bool found = !std::isnan(value);
         const std::string name = figure.value("name", "");
-        const bool ok = found && Met(figure, value);
+        const bool voided = programs[program] && Voided(figure, *programs[program]);
+        const bool ok = found && !voided && Met(figure, value);
         ++total;
         met += ok ? 1 : 0;
-        std::string shown = found ? Number(value) : "-";
+        std::string shown = !found   ? "-"
+                            : voided ? Number(value) + " (" + figure.value("void_if", "") + ")"
+                                     : Number(value);
         auto old = before.find(name);
-        std::cout << Padded(name, 52) << Padded(shown + (ok ? "" : " *"), 12) << Padded(Target(figure), 10)
+        std::cout << Padded(name, 52) << Padded(shown + (ok ? "" : " *"), 20) << Padded(Target(figure), 10)
                   << (before.empty() ? "" : Padded(old == before.end() ? "-" : Number(old->second), 10))
                   << figure.value("unit", "") << "\n";
         json entry = {{"name", name}, {"unit", figure.value("unit", "")}, {"met", ok}};
         if (found) entry["value"] = value;
+        if (voided) entry["void"] = figure.value("void_if", "");
         figures.push_back(entry);
     }
     std::cout << met << " of " << total << " targets met (* marks the others)\n";

@@ -6,12 +6,15 @@
 #include "army/Board.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/UnitDragDrop.h"
+#include "army/UnitSpawner.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
 #include "persistence/Storage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Application.h"
@@ -19,6 +22,11 @@
 #include "progression/VictoryDialog.h"
 
 namespace ostrel {
+
+namespace {
+const bool kFlagRegistered =
+    StaticState::Register(&kFlagRegistered, [] { GameplaySimulation::SimulationEnabled = false; });
+} // namespace
 
 void GameplaySimulation::Fields(FieldVisitor& v) {
     v("TimeScale", TimeScale);
@@ -79,10 +87,11 @@ void GameplaySimulation::BattleLoaded() {
         if (BuyUnit()) ++newEntry->UnitsBought;
     TryMerging();
     SwapUnits();
-    if (level % 2 != 0 || level == 0 || PlayerJustLost) StartBattle();
+    if (level % 2 != 0 || level == 0 || PlayerJustLost || _noBattleEndedYet) StartBattle();
 }
 
 void GameplaySimulation::OnBattleEnd(bool playerWon) {
+    _noBattleEndedYet = false;
     if (!newEntry) newEntry = Entry{Storage::BattlefieldLevel.Value(), 0, 0};
     if (!playerWon) {
         PlayerJustLost = true;
@@ -200,9 +209,12 @@ void GameplaySimulation::SaveData() {
 }
 
 bool GameplaySimulation::BuyUnit() {
-    return false;
+    ostrel::UnitSpawner* spawner = UnitSpawner.Get();
+    return spawner && spawner->OnBuyUnitClicked(true);
 }
 
-void GameplaySimulation::RaiseUnitMerged() {}
+void GameplaySimulation::RaiseUnitMerged() {
+    if (ostrel::UnitDragDrop* dragDrop = UnitDragDrop.Get()) dragDrop->UnitMergedEvent.Invoke();
+}
 
 } // namespace ostrel

@@ -12,6 +12,8 @@ class Battlefield;
 class Board;
 class Slot;
 class Squad;
+class UnitDragDrop;
+class UnitSpawner;
 
 /// The self-playing balancing run. Its mere presence in the scene switches the game to self-play: every
 /// load it buys five units without dialogs, merges every pair it can, puts guards in front, then infantry,
@@ -47,9 +49,9 @@ public:
     /// The battle cycle.
     Ref<ostrel::Battlefield> Battlefield;
     /// The unit purchase; without one the turn buys nothing.
-    Ref<Component> UnitSpawner;
+    Ref<ostrel::UnitSpawner> UnitSpawner;
     /// The drag and merge component, whose merge event the run raises for its own merges.
-    Ref<Component> UnitDragDrop;
+    Ref<ostrel::UnitDragDrop> UnitDragDrop;
     /// The player's board.
     Ref<Board> PlayerBoard;
     /// Completed levels, in order.
@@ -102,6 +104,9 @@ private:
     void Unsubscribe();
 
     bool PlayerJustLost = false;
+    // No battle has ended in this process yet: the first load (a restart on a stored even level
+    // included) has no chest coming to start its battle.
+    bool _noBattleEndedYet = true;
     bool _subscribed = false;
     bool _finished = false;
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 #include "platform/tween/SequenceHandle.h"
 #include "shell/BaseDialog.h"
 
@@ -20,9 +21,9 @@ class Transform;
 class OpenChestDialog : public BaseDialog {
 public:
     /// Raised when the chest panel's entrance has finished.
-    static inline Event<> OnDialogFullyShownEvent;
+    static inline StaticEvent<> OnDialogFullyShownEvent;
     /// Raised each time the manager shows a chest dialog.
-    static inline Event<> OnDialogRequestedEvent;
+    static inline StaticEvent<> OnDialogRequestedEvent;
 
     Ref<Text> CardName;
     Ref<Text> CardRarity;

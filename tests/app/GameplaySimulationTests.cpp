@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
@@ -14,17 +15,20 @@
 #include "army/GameplaySimulation.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/UnitDragDrop.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
 #include "battle/UnitController.h"
 #include "battle/UnitType.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/tween/TweenEngine.h"
+#include "progression/Money.h"
 #include "progression/ProgressionTypes.h"
 #include "support/TestWorld.h"
 
@@ -60,11 +64,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void ResetStatics() { StaticState::ResetAll(); }
     // The development scene with the run stopping at its first load, so the test drives the turn's steps.
     GameplaySimulation& StartStopped() {
         Storage::BattlefieldLevel.SetValue(0);
@@ -104,6 +104,14 @@ TEST_F(GameplaySimulationTest, StopAtOrBelowTheStoredLevelWritesTheHeaderAlone) 
     EXPECT_EQ(ReadAll(world.dataDir() / "SimulationData.csv"), "Level;Attempts;UnitsBought\n");
     EXPECT_FALSE(world.engine().FindObjectOfType<Battlefield>()->BattleInProgress)
         << "no battle after the stop";
+    std::vector<std::string> said;
+    for (const std::string& line : world.logLines())
+        if (line.find("Simulation End") != std::string::npos ||
+            line.find("Saving starts") != std::string::npos || line.find("Saved To ") != std::string::npos)
+            said.push_back(line);
+    EXPECT_EQ(said, (std::vector<std::string>{"info: Simulation End", "info: Saving starts",
+                                              "info: Saved To " +
+                                                  (world.dataDir() / "SimulationData.csv").string()}));
 }
 
 TEST_F(GameplaySimulationTest, TheMainSceneAPlayerGetsHasNoPlayThrough) {
@@ -131,15 +139,56 @@ TEST_F(GameplaySimulationTest, MergingChainsFourSquadsIntoOneAndLeavesOthersAlon
            {UnitType::Infantry, 0},
            {UnitType::Archer, 0},
            {UnitType::Archer, 1}});
+    ASSERT_NE(simulation.UnitDragDrop.Get(), nullptr);
+    int merges = 0;
+    simulation.UnitDragDrop->UnitMergedEvent.Add([&] { ++merges; });
     simulation.TryMerging();
     world.StepFrames(1);
     EXPECT_EQ(Layout(), "1:Infantry 2, 4:Archer 0, 5:Archer 1");
+    EXPECT_EQ(merges, 3) << "the drag component announces each of the three merges";
     simulation.SwapUnits();
     EXPECT_EQ(Layout(), "0:Infantry 2, 1:Archer 0, 2:Archer 1");
     // Only the stored layout comes back at the next load.
     world.engine().FindObjectOfType<Battlefield>()->LoadNewBattle();
     world.StepFrames(1);
     EXPECT_EQ(Layout(), "0:Infantry 2, 1:Archer 0, 2:Archer 1");
+}
+
+TEST_F(GameplaySimulationTest, ALevelCountsItsLostBattlesAndThePurchasesOfAllItsTurns) {
+    // Level 1 lost twice, then won; level 2, reached by the victory, won at its first battle. The money
+    // before each turn decides how many of its five purchases go through (prices 10, 40, 70, 100, ...).
+    Storage::BattlefieldLevel.SetValue(1);
+    Storage::Money.SetValue(120);
+    ASSERT_TRUE(world.LoadScene("Ostrel_SimulationScene"));
+    GameplaySimulation& simulation = *world.engine().FindObjectOfType<GameplaySimulation>();
+    Battlefield& battlefield = *world.engine().FindObjectOfType<Battlefield>();
+    simulation.StopAtRound = 3;
+    world.StepFrames(1);
+    auto fight = [&](bool won, int32_t moneyForTheNextTurn) {
+        ASSERT_TRUE(battlefield.BattleInProgress) << "the turn starts the battle";
+        battlefield.EndBattle(won);
+        Storage::Money.SetValue(moneyForTheNextTurn);
+        for (int i = 0; i < 600 && !battlefield.BattleInProgress; ++i)
+            world.StepFrames(1);
+    };
+    fight(false, 100); // three bought before it
+    fight(false, 0);   // one bought before it
+    fight(true, 130);  // none bought before it
+    ASSERT_EQ(simulation.Entries.size(), 1u);
+    int lostLines = 0;
+    for (const std::string& line : world.logLines())
+        lostLines += line == "info: Player Lost" ? 1 : 0;
+    EXPECT_EQ(lostLines, 2);
+    EXPECT_EQ(simulation.Entries[0].Level, 1);
+    EXPECT_EQ(simulation.Entries[0].Attempts, 2);
+    EXPECT_EQ(simulation.Entries[0].UnitsBought, 4) << "3 + 1 + 0 over the level's three turns";
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
+    ASSERT_TRUE(battlefield.BattleInProgress) << "level 2 starts when the chest dialog comes up";
+    battlefield.EndBattle(true);
+    ASSERT_EQ(simulation.Entries.size(), 2u);
+    EXPECT_EQ(simulation.Entries[1].Level, 2);
+    EXPECT_EQ(simulation.Entries[1].Attempts, 0);
+    EXPECT_EQ(simulation.Entries[1].UnitsBought, 1);
 }
 
 TEST_F(GameplaySimulationTest, SwappingPutsGuardsThenInfantryThenTheRest) {

@@ -9,6 +9,7 @@
 #include "battle/References.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/fx/ParticleSystem.h"
@@ -52,11 +53,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         Reset();
     }
-    static void Reset() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void Reset() { StaticState::ResetAll(); }
     static HeadlessHapticsBackend& haptics() { return *HapticsSystem::Get().headless(); }
     static CardsMgr& cards() { return *CardsMgr::Instance(); }
     // A chest dialog for the kind holding `count` cards, shown.

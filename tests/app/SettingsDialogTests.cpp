@@ -127,6 +127,17 @@ TEST_F(SettingsDialogTest, WithSoundOffTheNextEffectIsDroppedAndAReopenedDialogS
     EXPECT_FALSE(music->mute());
 }
 
+TEST_F(SettingsDialogTest, AfterARestartWithSoundOffTheMusicStartsMuted) {
+    SettingsDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    taps.Tap(Part(dialog, "Panel/SoundRow"));
+    Restart();
+    AudioSource* music = AudioManager::Instance()->musicAudioSource.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->mute());
+    EXPECT_FALSE(GameSettings::Instance()->SoundEnabled());
+}
+
 TEST_F(SettingsDialogTest, TheCloseButtonHidesTheDialogAndFreesTheDialogManager) {
     SettingsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);

@@ -143,7 +143,7 @@ TEST_F(UnitDragDropTest, EnemySquadsAndSquadsDuringABattleOrADialogStayPut) {
     world.StepFrames(1);
 }
 
-// F17: the system cancels the finger that holds the squad.
+// The system cancels the finger that holds the squad.
 TEST_F(UnitDragDropTest, ACancelledTouchPutsTheSquadBackOnItsOwnSlot) {
     Squad* squad = PlayerSlot(0)->AssignedSquad();
     glm::vec2 from = ScreenOf(PlayerSlot(0));

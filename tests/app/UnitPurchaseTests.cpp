@@ -218,7 +218,7 @@ TEST_F(UnitPurchaseTest, TheCardCompletesItsPurchaseOnce) {
     EXPECT_EQ(Dialog(), nullptr);
 }
 
-// F1: the board filled while the card was shown.
+// The board filled while the card was shown.
 TEST_F(UnitPurchaseTest, CompletingOnAFullBoardPlacesNothingAndFliesNoOrb) {
     StartScene();
     Storage::Money.SetValue(10);
@@ -252,7 +252,7 @@ TEST_F(UnitPurchaseTest, TheCardsBarsReadTheFirstStatsAndStayEmptyWithoutOne) {
     EXPECT_GT(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 0.0f);
 }
 
-// F14: the process ends while the card is shown; the money was taken.
+// The process ends while the card is shown; the money was taken.
 class PendingPurchaseTest : public UnitPurchaseTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PendingPurchaseTest, APurchasePaidForIsCompletedOrRefundedAtTheNextStart) {

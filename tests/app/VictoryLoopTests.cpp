@@ -9,6 +9,7 @@
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/input/Input.h"
 #include "platform/storage/StoreDatabase.h"
@@ -32,9 +33,7 @@ constexpr glm::vec2 kChestOpen{270, 330};
 constexpr glm::vec2 kChestContinue{270, 190};
 
 void ResetRooms() {
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
 }
 
 class MainSceneVictory : public ::testing::Test {
