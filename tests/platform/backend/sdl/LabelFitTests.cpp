@@ -66,13 +66,13 @@ TEST_F(LabelFitTest, NumbersAndMessagesFitTheirBoxesAtTheirLongest) {
     };
     const Case cases[] = {
         {"MainCanvas/TopBar/MoneyView/MoneyText", most},
-        {"MainCanvas/BeforeBattleOnlyPanel/BottomPanel/BuyButton/CostText", most},
+        {"MainCanvas/BeforeBattleOnlyPanel/BottomPanel/BuyButton/Visual/CostText", most},
         {"MainCanvas/DuringBattleOnlyPanel/MoneyEarnedThisBattleView/MoneyEarnedText", most},
         {"MainCanvas/BeforeBattleOnlyPanel/LevelTextView/LevelText", "LEVEL " + most},
         {"MainCanvas/DuringBattleOnlyPanel/LevelTextView/LevelText", "LEVEL " + most},
         {"MainCanvas/BeforeBattleOnlyPanel/MergePanel/Text", ""},
         {"MainCanvas/BeforeBattleOnlyPanel/BuyUnlockedText/Text", ""},
-        {"NoticeCanvas/SaveNotice/Message", ""},
+        {"NoticeCanvas/SaveNotice/Visual/Message", ""},
     };
     for (const Case& c : cases) {
         Text* text = Label(c.path);
@@ -81,7 +81,7 @@ TEST_F(LabelFitTest, NumbersAndMessagesFitTheirBoxesAtTheirLongest) {
 
     UnitBoughtDialog* dialog = dialogs().Create<UnitBoughtDialog>();
     ASSERT_NE(dialog, nullptr);
-    Transform* price = dialog->transform()->Find("OpenAnotherOneButton/AnotherUnitCostText");
+    Transform* price = dialog->transform()->Find("OpenAnotherOneButton/Visual/AnotherUnitCostText");
     ASSERT_NE(price, nullptr);
     ExpectFits(price->gameObject()->GetComponent<Text>(), "the unit-bought dialog's price", most);
 }
