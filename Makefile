@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test play asan bench fuzz monkey bootstrap clean format
+.PHONY: all build test check play asan bench fuzz monkey bootstrap clean format
 
 all: build
 
@@ -21,6 +21,12 @@ build: $(BUILD)/build.ninja
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+# The house rules alone, without a build: the rooms' include layering and the formatting. make test runs
+# them too, as CTest tests.
+check:
+	@scripts/check-layering
+	@scripts/check-format
 
 # The game in a window; ARGS passes options on, e.g. make play ARGS="--size 720x1280".
 play: build

@@ -79,6 +79,7 @@ int RunApp(int argc, char** argv) {
     enemies->add_option("--level", level, "First level")->required();
     enemies->add_option("--to", toLevel, "Last level (default: the first)");
     enemies->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
+    enemies->add_flag("--log", dev.log, "Write the engine's log to standard error");
 
     std::optional<std::string> dataDir;
     double maxSeconds = 300;
@@ -94,6 +95,7 @@ int RunApp(int argc, char** argv) {
     bool verbose = false;
     battle->add_flag("--verbose", verbose, "Print one line per death: game time, kind and side");
     battle->add_option("--scene", dev.scene, "Scene holding the battlefield")->capture_default_str();
+    battle->add_flag("--log", dev.log, "Write the engine's log to standard error");
 
     SimulateRequest simulation;
     std::optional<std::string> simulationData;

@@ -38,7 +38,7 @@ int Refuse(const char* command, const std::string& why) {
 int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
     if (to < from)
         return Refuse("enemies", "--to " + std::to_string(to) + " is below --level " + std::to_string(from));
-    GameSession session;
+    GameSession session(options.log);
     std::string error = session.Open(options.contentDir, options.scene, std::nullopt);
     if (!error.empty()) return Refuse("enemies", error);
     session.runner().Step(); // the scene's first frame, with its first battle load
@@ -66,7 +66,7 @@ int DevCommands::Enemies(const DevCommandOptions& options, int from, int to) {
 
 int DevCommands::Battle(const DevCommandOptions& options, int level, const std::filesystem::path& dataDir,
                         double maxSeconds, unsigned seed, bool verbose) {
-    GameSession session;
+    GameSession session(options.log);
     std::string error = session.Open(options.contentDir, options.scene, dataDir);
     if (!error.empty()) return Refuse("battle", error);
     Random::InitState(seed);

@@ -11,6 +11,8 @@ struct DevCommandOptions {
     std::optional<std::filesystem::path> contentDir;
     /// The scene holding the battlefield.
     std::string scene = "Ostrel_MainScene";
+    /// Write the engine's log to standard error (--log); without it the commands print only their result.
+    bool log = false;
 };
 
 /// The developer commands of the ostrel binary. Each prints its result on standard output and its

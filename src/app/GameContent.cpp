@@ -14,6 +14,7 @@
 #include "platform/fx/FxTypes.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/ModelCatalog.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "presentation/PresentationTypes.h"
@@ -64,6 +65,7 @@ fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
 std::string LoadGameContent(Engine& engine, const fs::path& contentDir) {
     RegisterGameTypes();
     std::string report = LoadContentFolder(engine, contentDir);
+    if (report.empty()) report = ModelCatalog::LoadFolder(contentDir / "models");
     if (report.empty()) report = BattleContentCheck::UnitTemplates(engine.resources());
     return report;
 }

@@ -14,7 +14,8 @@ void RegisterGameTypes();
 /// holding "project.json" beside or above the running program. Empty when none is found.
 std::filesystem::path FindContentDir(const std::optional<std::filesystem::path>& explicitDir);
 
-/// Loads the whole content folder into the engine and checks the unit templates the battle needs;
+/// Loads the whole content folder into the engine and the figures of its `models` into ModelCatalog, and
+/// checks the unit templates the battle needs;
 /// returns the error report (empty on success).
 std::string LoadGameContent(Engine& engine, const std::filesystem::path& contentDir);
 

@@ -1,8 +1,6 @@
 #include "app/GameSession.h"
 
-#include <cstdlib>
 #include <system_error>
-#include <unistd.h>
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
@@ -27,12 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ResetGameStatics() {
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
-}
-
 // The store is one SQLite file and its write-ahead log; with no game running on them, the two copied
 // together are the store as it was last committed.
 std::string CopyStore(const fs::path& from, const fs::path& to) {
@@ -48,10 +40,9 @@ std::string CopyStore(const fs::path& from, const fs::path& to) {
 
 } // namespace
 
-GameSession::GameSession() {
+GameSession::GameSession(bool log) {
     _logWasEnabled = Log::Enabled();
-    Log::SetEnabled(true);
-    ResetGameStatics();
+    if (log) Log::SetEnabled(true);
     _engine = std::make_unique<Engine>();
     _runner = std::make_unique<HeadlessRunner>(*_engine);
 }
@@ -62,10 +53,7 @@ GameSession::~GameSession() {
     PlayerPrefs::Bind(nullptr);
     _store.reset();
     PublisherSdk::SetDataFolder({});
-    ResetGameStatics();
     Log::SetEnabled(_logWasEnabled);
-    std::error_code ignored;
-    if (!_tempDir.empty()) fs::remove_all(_tempDir, ignored);
 }
 
 std::string GameSession::Open(const std::optional<fs::path>& contentDir, const std::string& sceneName,
@@ -84,15 +72,10 @@ std::string GameSession::Open(const std::optional<fs::path>& contentDir, const s
         fs::create_directories(_dataDir, ec);
         if (ec) return "cannot make the data folder " + _dataDir.string() + ": " + ec.message();
     } else {
-        std::error_code ec;
-        fs::path temp = fs::temp_directory_path(ec);
-        if (ec) return "no temporary folder: " + ec.message() + " (check TMPDIR)";
-        std::string pattern = (temp / "ostrel-run-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return "cannot make a temporary folder in " + temp.string();
-        _tempDir = pattern;
-        _dataDir = _tempDir;
+        if (std::string error = _tempDir.Make("ostrel-run-"); !error.empty()) return error;
+        _dataDir = _tempDir.path();
         if (copyStoreFrom) {
-            std::string error = CopyStore(*copyStoreFrom, _tempDir);
+            std::string error = CopyStore(*copyStoreFrom, _dataDir);
             if (!error.empty()) return error;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/device/TempFolder.h"
 
 namespace ostrel {
 
@@ -15,11 +16,11 @@ class StoreDatabase;
 
 /// A headless run of the game for the developer commands: the content folder, one scene, and a save
 /// store in a temporary folder (empty, or a copy of a data folder's store, so the player's own store is
-/// never written). The log is on. Everything is undone when the session ends.
+/// never written). The log is on only when asked for. Everything is undone when the session ends.
 class GameSession {
 public:
-    /// A fresh engine with the game's statics cleared and the log on.
-    GameSession();
+    /// A fresh engine (the game's static state went with the last one); `log` switches the engine's log on.
+    explicit GameSession(bool log = false);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<HeadlessRunner> _runner;
     std::unique_ptr<StoreDatabase> _store;
-    std::filesystem::path _tempDir;
+    TempFolder _tempDir; // the data folder when it is a temporary one
     std::filesystem::path _dataDir;
     bool _inPlace = false;
     Battlefield* _battlefield = nullptr;

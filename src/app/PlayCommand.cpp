@@ -21,6 +21,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/device/TempFolder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/storage/StoreDatabase.h"
@@ -74,55 +75,56 @@ bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// The save store the game reads and writes the board, money and progress in, bound for the game while
+// the command runs. Unbinds when it goes, after the engine and everything in it.
+class BoundStore {
+public:
+    bool Open(const std::filesystem::path& folder) {
+        StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(folder);
+        if (!store.Ok()) {
+            std::cerr << "ostrel play: cannot open the save store in " << folder.string() << ": "
+                      << store.error << "\n";
+            return false;
+        }
+        if (!store.playerMessage.empty()) {
+            std::cerr << "ostrel play: " << store.playerMessage << "\n";
+            SaveNoticeView::Pending = store.playerMessage; // and in the window, when the main scene starts
+        }
+        _database = std::move(store.database);
+        PlayerPrefs::Bind(_database.get());
+        PublisherSdk::SetDataFolder(folder);
+        return true;
+    }
+    ~BoundStore() {
+        if (!_database) return;
+        PlayerPrefs::Bind(nullptr);
+        PublisherSdk::SetDataFolder({});
+    }
+
+private:
+    std::unique_ptr<StoreDatabase> _database;
+};
+
+void PrintWarnings(const SdlRunner& runner, size_t from) {
+    for (size_t i = from; i < runner.warnings().size(); ++i)
+        std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
+}
+
+} // namespace
+
 int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     SdlRunOptions options;
     if (!ParseSize(_size, options.width, options.height)) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
         return 2;
     }
-    std::optional<std::filesystem::path> explicitDir;
-    if (contentOption) explicitDir = *contentOption;
-    std::filesystem::path content = FindContentDir(explicitDir);
-    if (content.empty()) {
-        std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
-        return 2;
-    }
-    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
-    // --data-dir names a folder for it.
-    struct RemoveFolder {
-        std::filesystem::path path;
-        ~RemoveFolder() {
-            std::error_code ignored;
-            if (!path.empty()) std::filesystem::remove_all(path, ignored);
-        }
-    } watchFolder;
-    if (_simulate && _dataDir.empty()) {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ostrel-watch-XXXXXX").string();
-        if (ec || !mkdtemp(pattern.data())) {
-            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
-            return 2;
-        }
-        watchFolder.path = pattern;
-        _dataDir = pattern;
-    }
-    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
-    DataFolder::Result data = DataFolder::Resolve(_dataDir);
-    if (!data.Ok()) {
-        std::cerr << "ostrel play: " << data.error << "\n";
-        return 2;
-    }
+    std::filesystem::path content, dataPath;
+    TempFolder watchFolder;
+    if (!FindFolders(contentOption, watchFolder, content, dataPath)) return 2;
     std::optional<InputScript> script;
-    if (!_input.empty()) {
-        std::vector<std::string> errors;
-        script = InputScript::Load(_input, errors);
-        if (!script) {
-            std::cerr << "ostrel play: the input script has errors:\n";
-            for (const std::string& e : errors)
-                std::cerr << e << "\n";
-            return 2;
-        }
-    }
+    if (!LoadInputScript(script)) return 2;
     std::vector<std::pair<long long, std::string>> shots;
     std::string shotError;
     if (!FrameShots::Parse(_shotsAt, shots, shotError)) {
@@ -132,45 +134,21 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
-    // The player's own save store: the game reads and writes the board, money and progress there.
-    StoreDatabase::OpenResult store = StoreDatabase::OpenInFolder(data.path);
-    if (!store.Ok()) {
-        std::cerr << "ostrel play: cannot open the save store in " << data.path.string() << ": "
-                  << store.error << "\n";
-        return 2;
-    }
-    if (!store.playerMessage.empty()) {
-        std::cerr << "ostrel play: " << store.playerMessage << "\n";
-        SaveNoticeView::Pending = store.playerMessage; // and in the window, when the main scene starts
-    }
-    PlayerPrefs::Bind(store.database.get());
-    PublisherSdk::SetDataFolder(data.path);
-    struct Unbind {
-        ~Unbind() {
-            PlayerPrefs::Bind(nullptr);
-            PublisherSdk::SetDataFolder({});
-        }
-    } unbind; // after the engine and everything in it have gone, before the store closes
-
+    BoundStore store;
+    if (!store.Open(dataPath)) return 2;
     Engine engine;
     std::string report = LoadGameContent(engine, content);
     if (!report.empty()) {
         std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
         return 2;
     }
-    Application::SetPersistentDataPath(data.path);
+    Application::SetPersistentDataPath(dataPath);
     // --log keeps the log on in every scene, whatever the application settings switch at start-up.
     if (_log)
         engine.sceneLoaded.Add(
             Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
-    options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
-    options.screenshot = _screenshot;
-    options.bench = _bench;
-    options.font = _font;
-    options.contentRoot = content;
-    options.sound = !_mute;
-    options.multisamples = std::max(0, _msaa);
+    FillWindowOptions(content, options);
     SdlRunner runner(engine);
     std::string error;
     if (!runner.Open(options, error)) {
@@ -179,35 +157,11 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
                      "play-through lets the game play its levels by itself.\n";
         return NO_DISPLAY;
     }
-    for (const std::string& warning : runner.warnings())
-        std::cerr << "ostrel play: " << warning << "\n";
+    PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
 
-    std::string shown;
-    int squads = 0;
-    if (!_scene.empty()) {
-        if (!engine.LoadSceneNow(_scene)) {
-            std::cerr << "ostrel play: the content has no scene \"" << _scene << "\"\n";
-            return 2;
-        }
-        shown = _scene;
-    } else if (_bench) {
-        // The benchmark's load: the main scene; after the first frame has built the battle, both
-        // boards full of squads of nine, fighting.
-        if (!engine.LoadSceneNow(MAIN_SCENE)) {
-            std::cerr << "ostrel play: the content has no scene \"" << MAIN_SCENE << "\"\n";
-            return 2;
-        }
-        shown = MAIN_SCENE;
-        engine.Frame(Time::kFixedStep);
-        squads = PlayBench::FillBoardsAndFight(engine);
-    } else {
-        if (!engine.LoadSceneNow(FIRST_SCENE)) {
-            std::cerr << "ostrel play: the content has no scene \"" << FIRST_SCENE << "\"\n";
-            return 2;
-        }
-        shown = FIRST_SCENE;
-    }
+    StartScene start;
+    if (!LoadStartScene(engine, start)) return 2;
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
     std::optional<InputReplay> replay;
@@ -218,21 +172,88 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     pictures.reset();
     replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
-    for (size_t i = warned; i < runner.warnings().size(); ++i)
-        std::cerr << "ostrel play: " << runner.warnings()[i] << "\n";
+    PrintWarnings(runner, warned);
 
-    if (_bench) {
-        const GlRenderer::Counts& c = runner.renderer().counts();
-        glm::ivec2 size = runner.window().drawableSize();
-        std::cout << "bench: " << runner.stats().count() << " frames of " << shown << " at " << size.x << "x"
-                  << size.y << " on " << runner.window().rendererName() << "\n"
-                  << "bench: " << (squads ? std::to_string(squads) + " squads, " : std::string())
-                  << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
-                  << " shadows, " << c.scene.particles << " particles, " << c.uiElements
-                  << " screen UI elements, " << c.drawCalls << " draw calls a frame\n"
-                  << runner.stats().Report();
-    }
+    if (_bench) PrintBench(runner, start);
     return code;
+}
+
+bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
+                              std::filesystem::path& content, std::filesystem::path& dataPath) {
+    std::optional<std::filesystem::path> explicitDir;
+    if (contentOption) explicitDir = *contentOption;
+    content = FindContentDir(explicitDir);
+    if (content.empty()) {
+        std::cerr << "ostrel play: content folder not found (use --content DIR or OSTREL_CONTENT_DIR)\n";
+        return false;
+    }
+    // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
+    // --data-dir names a folder for it.
+    if (_simulate && _dataDir.empty()) {
+        if (!watchFolder.Make("ostrel-watch-").empty()) {
+            std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
+            return false;
+        }
+        _dataDir = watchFolder.path().string();
+    }
+    if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
+    DataFolder::Result data = DataFolder::Resolve(_dataDir);
+    if (!data.Ok()) {
+        std::cerr << "ostrel play: " << data.error << "\n";
+        return false;
+    }
+    dataPath = data.path;
+    return true;
+}
+
+bool PlayCommand::LoadInputScript(std::optional<InputScript>& script) const {
+    if (_input.empty()) return true;
+    std::vector<std::string> errors;
+    script = InputScript::Load(_input, errors);
+    if (script) return true;
+    std::cerr << "ostrel play: the input script has errors:\n";
+    for (const std::string& e : errors)
+        std::cerr << e << "\n";
+    return false;
+}
+
+void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const {
+    options.frames = _bench && _frames <= 0 ? BENCH_FRAMES : _frames;
+    options.screenshot = _screenshot;
+    options.bench = _bench;
+    options.font = _font;
+    options.contentRoot = content;
+    options.sound = !_mute;
+    options.multisamples = std::max(0, _msaa);
+}
+
+bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {
+    // --scene, else for --bench the main scene, else the scene the game starts in.
+    const std::string scene = !_scene.empty() ? _scene : _bench ? MAIN_SCENE : FIRST_SCENE;
+    if (!engine.LoadSceneNow(scene)) {
+        std::cerr << "ostrel play: the content has no scene \"" << scene << "\"\n";
+        return false;
+    }
+    start.shown = scene;
+    if (_scene.empty() && _bench) {
+        // The benchmark's load: after the first frame has built the battle, both boards full of squads
+        // of nine, fighting.
+        engine.Frame(Time::kFixedStep);
+        start.squads = PlayBench::FillBoardsAndFight(engine);
+    }
+    return true;
+}
+
+void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) const {
+    const GlRenderer::Counts& c = runner.renderer().counts();
+    glm::ivec2 size = runner.window().drawableSize();
+    std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x
+              << "x" << size.y << " on " << runner.window().rendererName() << "\n"
+              << "bench: " << (start.squads ? std::to_string(start.squads) + " squads, " : std::string())
+              << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
+              << " shadows, " << c.scene.particles << " particles, " << c.uiElements
+              << " screen UI elements, " << c.drawCalls << " draw calls a frame\n"
+              << runner.stats().Report();
 }
 
 } // namespace ostrel

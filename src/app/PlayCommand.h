@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,12 @@ class App;
 }
 
 namespace ostrel {
+
+class Engine;
+class InputScript;
+class SdlRunner;
+class TempFolder;
+struct SdlRunOptions;
 
 /// `ostrel play`: the game in a window (SDL2, OpenGL ES 3, sound, touch and mouse). It loads the
 /// content, then the scene named by --scene, else the first scene (which leads through the initial
@@ -38,6 +45,24 @@ public:
     static bool ParseSize(const std::string& text, int& width, int& height);
 
 private:
+    /// What the window starts with, for the bench's report.
+    struct StartScene {
+        std::string shown;
+        int squads = 0;
+    };
+
+    /// The content and data folders (for --simulate without --data-dir, `watchFolder`, made here); false
+    /// (said on standard error) when either is missing.
+    bool FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
+                     std::filesystem::path& content, std::filesystem::path& dataPath);
+    /// Reads --input when given; false (said) when the script has errors.
+    bool LoadInputScript(std::optional<InputScript>& script) const;
+    void FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const;
+    /// Loads --scene, else for --bench the main scene (then fills both boards), else the first scene;
+    /// false (said) when the content has no such scene.
+    bool LoadStartScene(Engine& engine, StartScene& start) const;
+    void PrintBench(const SdlRunner& runner, const StartScene& start) const;
+
     CLI::App* _command = nullptr;
     std::string _dataDir;
     std::string _size = "540x960";

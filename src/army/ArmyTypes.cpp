@@ -51,10 +51,4 @@ void RegisterArmyTypes() {
     UIMethods::Register<InventoryItemUI>("OnClicked", &InventoryItemUI::OnClicked);
 }
 
-void ResetArmyStatics() {
-    Slot::ResetStatics();
-    UnitBoughtDialog::ResetStatics();
-    GameplaySimulation::SimulationEnabled = false;
-}
-
 } // namespace ostrel

@@ -14,6 +14,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Application.h"
@@ -21,6 +22,11 @@
 #include "progression/VictoryDialog.h"
 
 namespace ostrel {
+
+namespace {
+const bool kFlagRegistered =
+    StaticState::Register(&kFlagRegistered, [] { GameplaySimulation::SimulationEnabled = false; });
+} // namespace
 
 void GameplaySimulation::Fields(FieldVisitor& v) {
     v("TimeScale", TimeScale);
@@ -81,10 +87,11 @@ void GameplaySimulation::BattleLoaded() {
         if (BuyUnit()) ++newEntry->UnitsBought;
     TryMerging();
     SwapUnits();
-    if (level % 2 != 0 || level == 0 || PlayerJustLost) StartBattle();
+    if (level % 2 != 0 || level == 0 || PlayerJustLost || _noBattleEndedYet) StartBattle();
 }
 
 void GameplaySimulation::OnBattleEnd(bool playerWon) {
+    _noBattleEndedYet = false;
     if (!newEntry) newEntry = Entry{Storage::BattlefieldLevel.Value(), 0, 0};
     if (!playerWon) {
         PlayerJustLost = true;

@@ -104,6 +104,9 @@ private:
     void Unsubscribe();
 
     bool PlayerJustLost = false;
+    // No battle has ended in this process yet: the first load (a restart on a stored even level
+    // included) has no chest coming to start its battle.
+    bool _noBattleEndedYet = true;
     bool _subscribed = false;
     bool _finished = false;
 };

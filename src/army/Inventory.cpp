@@ -10,6 +10,7 @@
 #include "army/UnitDragDrop.h"
 #include "battle/References.h"
 #include "battle/ViewSwitcher.h"
+#include "persistence/IntProperty.h"
 #include "persistence/PlayerPrefs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"

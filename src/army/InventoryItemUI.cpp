@@ -7,12 +7,21 @@
 #include "battle/References.h"
 #include "battle/UnitController.h"
 #include "battle/UnitData.h"
+#include "persistence/BoolProperty.h"
+#include "persistence/IntProperty.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace ostrel {
+
+InventoryItemUI::InventoryItemUI() = default;
+InventoryItemUI::~InventoryItemUI() = default;
+
+bool InventoryItemUI::IsSaved() const {
+    return Saved && Saved->Value();
+}
 
 void InventoryItemUI::Fields(FieldVisitor& v) {
     v("LevelText", LevelText);

@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "persistence/BoolProperty.h"
-#include "persistence/IntProperty.h"
 #include "platform/core/Component.h"
 
 namespace ostrel {
+
+namespace PersistenceStorage {
+class BoolProperty;
+class IntProperty;
+} // namespace PersistenceStorage
 
 class Image;
 class Sprite;
@@ -19,6 +22,9 @@ class Text;
 /// entry is hidden; tapping a full one in the backpack view brings its squad back to the board.
 class InventoryItemUI : public Component {
 public:
+    InventoryItemUI();
+    ~InventoryItemUI() override;
+
     /// The entry's index in the backpack, given by Initialize.
     int32_t Id = 0;
     /// Whether the entry holds a squad.
@@ -48,7 +54,7 @@ public:
     /// Empties the entry (the level and kind keys keep their values) and hides it.
     void ResetState();
     /// Whether the entry holds a squad.
-    bool IsSaved() const { return Saved && Saved->Value(); }
+    bool IsSaved() const;
 
 private:
     void Show(int level, const Ref<ostrel::Sprite>& sprite);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -13,7 +14,7 @@ class Squad;
 class Slot : public Component {
 public:
     /// Raised by AssignSquad when asked to save; every board listens and stores its own slots.
-    static inline Event<Slot*> SlotModifiedEvent;
+    static inline StaticEvent<Slot*> SlotModifiedEvent;
 
     /// The slot's number within its board (its index there), set by the board when it is created.
     int32_t Id = 0;
@@ -50,9 +51,6 @@ public:
     void HighlightSlot();
     /// Hides the merge highlight.
     void HideHighlight();
-
-    /// Drops every subscription of SlotModifiedEvent (between tests and runs).
-    static void ResetStatics() { SlotModifiedEvent.Clear(); }
 
 private:
     void UpdatePlusSprite();

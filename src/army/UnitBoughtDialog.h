@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 #include "shell/BaseDialog.h"
 
 namespace ostrel {
@@ -17,7 +18,7 @@ class UnitSpawner;
 class UnitBoughtDialog : public BaseDialog {
 public:
     /// Raised when the dialog's last element has finished appearing.
-    static inline Event<> OnDialogFullyShownEvent;
+    static inline StaticEvent<> OnDialogFullyShownEvent;
 
     /// Editor fields: the panels, labels, image and sliders of the card.
     void Fields(FieldVisitor& v) override;
@@ -36,9 +37,6 @@ public:
 
     /// The squad template on the card.
     Squad* BoughtSquad() const { return _squad.Get(); }
-
-    /// Drops every subscription of the static event (between tests and runs).
-    static void ResetStatics() { OnDialogFullyShownEvent.Clear(); }
 
 protected:
     float AnimationInTime() const override { return 0.01f; }

@@ -35,7 +35,7 @@ float BasicArcherUnit::DamageValue() const {
 void BasicArcherUnit::StartAttacking() {
     if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(true);
     _controller->UnitState = UnitState::Attacking;
-    CrossFade("Attack", Random::Range(0.0f, MAX_ATTACK_START));
+    _controller->CrossFade("Attack", Random::Range(0.0f, MAX_ATTACK_START));
 }
 
 UnitController* BasicArcherUnit::ShotTarget() const {

@@ -56,10 +56,4 @@ void RegisterBattleTypes() {
     AnimationEvents::Register<PriestMageUnit>("AnimOnHit", &PriestMageUnit::AnimOnHit);
 }
 
-void ResetBattleStatics() {
-    References::ResetStatics();
-    Battlefield::ResetStatics();
-    ViewSwitcher::ResetStatics();
-}
-
 } // namespace ostrel

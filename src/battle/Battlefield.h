@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -26,7 +27,7 @@ public:
     /// Raised at the end of every load.
     Event<> BattlefieldLoadedEvent;
     /// Raised first when a battle starts.
-    static inline Event<> BattleButtonPressedEvent;
+    static inline StaticEvent<> BattleButtonPressedEvent;
     /// Raised when the battle has started.
     Event<> BattleStartedEvent;
     /// Raised when the battle has ended, with true for a victory.
@@ -59,9 +60,6 @@ public:
     void EndBattle(bool playerWon);
     /// Counts every money addition into MoneyEarnedThisBattle.
     void OnMoneyAdded(int32_t amount);
-
-    /// Drops every subscription of the static event (between tests and runs).
-    static void ResetStatics() { BattleButtonPressedEvent.Clear(); }
 
 private:
     Routine DelayedShowVictoryDialog();

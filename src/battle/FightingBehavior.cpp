@@ -3,7 +3,6 @@
 #include "army/Squad.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
-#include "platform/animation/Animator.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -18,7 +17,6 @@ void FightingBehavior::Fields(FieldVisitor& v) {
 
 void FightingBehavior::Awake() {
     _controller = GetComponent<UnitController>();
-    _animator = GetComponent<Animator>();
     _agent = GetComponent<NavMeshAgent>();
 }
 
@@ -78,13 +76,13 @@ void FightingBehavior::OnTriggerEnter(Collider& other) {
 }
 
 bool FightingBehavior::AcceptsContact(const UnitController& other) const {
-    return other.UnitState != UnitState::Dead && SideOf(other) != SideOf(*_controller);
+    return other.UnitState != UnitState::Dead && other.SquadSide() != _controller->SquadSide();
 }
 
 void FightingBehavior::StartMoving() {
     if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(false);
     _controller->UnitState = UnitState::Moving;
-    CrossFade("Run");
+    _controller->CrossFade("Run");
     if (NavMeshAgent* agent = _agent.Get(); agent && _target)
         agent->SetDestination(_target->transform()->position());
 }
@@ -92,21 +90,11 @@ void FightingBehavior::StartMoving() {
 void FightingBehavior::StartAttacking() {
     if (NavMeshAgent* agent = _agent.Get()) agent->SetStopped(true);
     _controller->UnitState = UnitState::Attacking;
-    CrossFade("Attack");
+    _controller->CrossFade("Attack");
 }
 
 float FightingBehavior::SquaredDistanceToTarget() const {
-    glm::vec3 d = _target->transform()->position() - transform()->position();
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-void FightingBehavior::CrossFade(const char* state, float normalizedStart) {
-    if (Animator* animator = _animator.Get()) animator->CrossFade(state, 0.1f, 0, normalizedStart);
-}
-
-bool FightingBehavior::SideOf(const UnitController& unit) {
-    ostrel::Squad* squad = unit.Squad();
-    return squad ? squad->PlayerSide() : unit.PlayerSide();
+    return _controller->SquaredDistanceTo(*_target);
 }
 
 } // namespace ostrel

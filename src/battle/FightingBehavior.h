@@ -4,7 +4,6 @@
 
 namespace ostrel {
 
-class Animator;
 class NavMeshAgent;
 class UnitController;
 
@@ -37,8 +36,6 @@ public:
 
     /// The current target, or null.
     UnitController* Target() const { return _target.Get(); }
-    /// True once activated.
-    bool Activated() const { return _activated; }
 
 protected:
     /// The target a search finds now: the closest living enemy.
@@ -51,14 +48,9 @@ protected:
     void StartMoving();
     /// Squared distance to the target in three dimensions.
     float SquaredDistanceToTarget() const;
-    /// Cross-fade of 0.1 on layer 0 from `normalizedStart` of the state.
-    void CrossFade(const char* state, float normalizedStart = 0);
-    /// The side of a unit as its squad has it (the unit's own copy when it has no squad).
-    static bool SideOf(const UnitController& unit);
 
     Ref<UnitController> _controller;
     Ref<NavMeshAgent> _agent;
-    Ref<Animator> _animator;
     Ref<UnitController> _target;
     double _targetCheckTimer = 0;
     bool _activated = false;

@@ -29,7 +29,7 @@ UnitController* PriestMageUnit::SearchTarget() const {
 
 bool PriestMageUnit::AcceptsContact(const UnitController& other) const {
     const UnitController* self = _controller.Get();
-    return &other != self && other.UnitState != UnitState::Dead && SideOf(other) == SideOf(*self) &&
+    return &other != self && other.UnitState != UnitState::Dead && other.SquadSide() == self->SquadSide() &&
            other.Health() < other.MaxHealthValue();
 }
 

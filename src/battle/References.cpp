@@ -4,6 +4,7 @@
 #include "army/Squad.h"
 #include "battle/UnitController.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "progression/CardsMgr.h"
 
@@ -30,17 +31,6 @@ template <class T> void DestroyAll(std::vector<Ref<T>>& list) {
     list.clear();
 }
 
-// The side the searches compare: the squad's flag, which the unit copied at initialisation.
-bool SquadSide(const UnitController& unit) {
-    Squad* squad = unit.Squad();
-    return squad ? squad->PlayerSide() : unit.PlayerSide();
-}
-
-float SquaredDistance(const UnitController& a, const UnitController& b) {
-    glm::vec3 d = a.transform()->position() - b.transform()->position();
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 // One pass keeping a candidate only when it is strictly closer: the earlier registered unit wins a tie.
 template <class Predicate> UnitController* Closest(const UnitController* origin, Predicate candidate) {
     if (!origin || References::AliveUnits().empty()) return nullptr;
@@ -49,7 +39,7 @@ template <class Predicate> UnitController* Closest(const UnitController* origin,
     for (const Ref<UnitController>& entry : References::AliveUnits()) {
         UnitController* u = entry.Get();
         if (!u || u->IsDestroyed() || !candidate(*u)) continue;
-        float key = SquaredDistance(*origin, *u);
+        float key = origin->SquaredDistanceTo(*u);
         if (!best || key < bestKey) {
             best = u;
             bestKey = key;
@@ -135,17 +125,17 @@ std::vector<Squad*> References::GetPlayerAliveSquads() {
 
 UnitController* References::GetClosestEnemyUnit(const UnitController* originUnit) {
     if (!originUnit) return nullptr;
-    const bool side = SquadSide(*originUnit);
+    const bool side = originUnit->SquadSide();
     return Closest(originUnit, [&](const UnitController& u) {
-        return SquadSide(u) != side && u.UnitState != UnitState::Dead;
+        return u.SquadSide() != side && u.UnitState != UnitState::Dead;
     });
 }
 
 UnitController* References::GetClosestAlliedUnitWithoutMaxHealth(const UnitController* originUnit) {
     if (!originUnit) return nullptr;
-    const bool side = SquadSide(*originUnit);
+    const bool side = originUnit->SquadSide();
     return Closest(originUnit, [&](const UnitController& u) {
-        return &u != originUnit && u.Health() < u.MaxHealthValue() && SquadSide(u) == side &&
+        return &u != originUnit && u.Health() < u.MaxHealthValue() && u.SquadSide() == side &&
                u.UnitState != UnitState::Dead;
     });
 }
@@ -154,8 +144,10 @@ void References::ResetStatics() {
     s_aliveSquads.clear();
     s_aliveUnits.clear();
     s_existingSlots.clear();
-    UnitRemovedEvent.Clear();
-    UnitsChangedEvent.Clear();
 }
+
+namespace {
+const bool kListsRegistered = StaticState::Register(&kListsRegistered, &References::ResetStatics);
+} // namespace
 
 } // namespace ostrel

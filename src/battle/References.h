@@ -4,6 +4,7 @@
 #include "battle/UnitType.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/StaticEvent.h"
 #include "shell/SceneSingleton.h"
 
 namespace ostrel {
@@ -32,9 +33,9 @@ public:
     /// Every slot of both boards, in order of creation; slots are never taken out.
     static std::vector<Ref<Slot>>& ExistingSlots() { return s_existingSlots; }
     /// Raised when a unit leaves AliveUnits (also when it was not in it).
-    static inline Event<UnitController*> UnitRemovedEvent;
+    static inline StaticEvent<UnitController*> UnitRemovedEvent;
     /// Raised when a unit enters or leaves AliveUnits.
-    static inline Event<UnitController*> UnitsChangedEvent;
+    static inline StaticEvent<UnitController*> UnitsChangedEvent;
 
     // --- Registration ---------------------------------------------------------------------------------
     /// Appends a squad to AliveSquads.
@@ -68,7 +69,7 @@ public:
     /// The closest living ally of `originUnit` (not itself) below its maximum health, or null.
     static UnitController* GetClosestAlliedUnitWithoutMaxHealth(const UnitController* originUnit);
 
-    /// Empties the three lists and drops every subscription of the two events (between tests and runs).
+    /// Empties the three lists (registered with StaticState, so an engine's end empties them too).
     static void ResetStatics();
 
 private:

@@ -196,8 +196,18 @@ void UnitController::Die() {
     }
 }
 
-void UnitController::CrossFade(const char* state) {
-    if (Animator* animator = _animator.Get()) animator->CrossFade(state, 0.1f, 0, 0);
+bool UnitController::SquadSide() const {
+    ostrel::Squad* squad = Squad();
+    return squad ? squad->PlayerSide() : PlayerSide();
+}
+
+float UnitController::SquaredDistanceTo(const UnitController& other) const {
+    glm::vec3 d = other.transform()->position() - transform()->position();
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+void UnitController::CrossFade(const char* state, float normalizedStart) {
+    if (Animator* animator = _animator.Get()) animator->CrossFade(state, CROSS_FADE, 0, normalizedStart);
 }
 
 } // namespace ostrel

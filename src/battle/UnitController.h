@@ -25,6 +25,9 @@ class UnitBehavior;
 /// fight is the behaviour component on the same unit, which Activate starts.
 class UnitController : public Component, public IDamagable {
 public:
+    /// Share of a state's length over which the unit's animator cross-fades into it.
+    static constexpr float CROSS_FADE = 0.1f;
+
     /// Raised after every change of health.
     Event<> HealthChangedEvent;
     /// The unit's kind.
@@ -62,6 +65,14 @@ public:
     ostrel::Squad* Squad() const;
     /// True for the player's units; copied from the squad at initialisation.
     bool PlayerSide() const override { return _playerSide; }
+    /// The side the battle's searches and contacts compare: the squad's flag (which the unit copied at
+    /// initialisation), else the unit's own copy when it has no squad.
+    bool SquadSide() const;
+    /// Squared distance to `other` in three dimensions, as the searches and the attack ranges compare it.
+    float SquaredDistanceTo(const UnitController& other) const;
+    /// Cross-fades the unit's animator into `state` (layer 0) over CROSS_FADE, from `normalizedStart`
+    /// of the state; nothing without an animator.
+    void CrossFade(const char* state, float normalizedStart = 0);
     /// The card level of the kind for a player unit, 0 for an enemy unit: every statistic is read here.
     int Level() const;
     /// MaxHealth at the unit's level.
@@ -99,7 +110,6 @@ public:
 private:
     Routine Burn(float damage, float duration);
     Routine FreezeTime(float time);
-    void CrossFade(const char* state);
 
     float _health = 0;
     Ref<ostrel::Squad> _squad;

@@ -59,9 +59,4 @@ void ViewSwitcher::ToggleInventoryView() {
         ShowInventoryView();
 }
 
-void ViewSwitcher::ResetStatics() {
-    ShowingInventoryEvent.Clear();
-    ShowingBattleViewEvent.Clear();
-}
-
 } // namespace ostrel

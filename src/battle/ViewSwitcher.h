@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -12,9 +13,9 @@ class VirtualCamera;
 class ViewSwitcher : public Component {
 public:
     /// Raised when the backpack view is shown.
-    static inline Event<> ShowingInventoryEvent;
+    static inline StaticEvent<> ShowingInventoryEvent;
     /// Raised when the backpack view is left.
-    static inline Event<> ShowingBattleViewEvent;
+    static inline StaticEvent<> ShowingBattleViewEvent;
     /// The backpack (unit focus) view.
     Ref<VirtualCamera> UnitFocusCamera;
     /// The view during a battle.
@@ -39,9 +40,6 @@ public:
     void ToggleInventoryView();
     /// Whether the backpack view is shown.
     bool UnitFocusActive() const { return _unitFocusActive; }
-
-    /// Drops every subscription of both static events (between tests and runs).
-    static void ResetStatics();
 
 private:
     bool _unitFocusActive = false;

@@ -6,13 +6,11 @@
 
 #include "persistence/DynamicBoolProperty.h"
 #include "persistence/IntProperty.h"
+#include "persistence/SkinType.h"
 #include "platform/core/EnumTable.h"
-#include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
-
-/// The kinds of skin family; the player's helmet is the only one.
-OSTREL_ENUM(SkinType, PLAYER_HELMET)
 
 /// A family of 15 numbered looks of one kind: which looks are unlocked and which one is selected,
 /// both kept in the preferences store, and a callback for the previews when the selection changes.
@@ -47,8 +45,9 @@ public:
 
     /// Unlocked state per look id; false when never written.
     PersistenceStorage::DynamicBoolProperty<int32_t> Unlocked;
-    /// Raised after the selection is set.
-    Event<> OnSelectedSkinChanged;
+    /// Raised after the selection is set. The families live for the program, so their subscriptions are
+    /// dropped with the engine's static state.
+    StaticEvent<> OnSelectedSkinChanged;
 
 private:
     SkinType _type;

@@ -6,6 +6,7 @@
 #include "persistence/LongProperty.h"
 #include "persistence/Skin.h"
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -17,9 +18,9 @@ public:
     static inline PersistenceStorage::BoolProperty VibrationEnabled{"vibration_enabled", true};
 
     /// Raised after CurrencyMain is set.
-    static inline Event<> OnCurrencyMainChanged;
+    static inline StaticEvent<> OnCurrencyMainChanged;
     /// Raised after Keys is set.
-    static inline Event<> OnCurrencySecondChanged;
+    static inline StaticEvent<> OnCurrencySecondChanged;
 
     /// The player's helmet looks, the one skin family.
     static inline Skin SkinHelmet{SkinType::PLAYER_HELMET};

@@ -120,7 +120,20 @@ int MathUtils::Mod(int x, int m) {
         Log::Error("MathUtils.Mod called with m = 0");
         return 0;
     }
-    return ((x % m) + m) % m;
+    // ((x % m) + m) % m without the sum, which overflows near the ends of the int range: the remainder
+    // keeps the dividend's sign, and one step of m brings it to the divisor's side. INT_MIN % -1
+    // overflows too, and every number is a multiple of -1.
+    if (m == -1) return 0;
+    int r = x % m;
+    if (r != 0 && (r < 0) != (m < 0)) r += m;
+    return r;
+}
+
+double MathUtils::DateTimeToUnixTimestamp(const DateTime& dateTime) {
+    const int64_t ticks = dateTime.ticks - DateTime::UnixEpochTicks;
+    // Whole seconds and the rest apart, so that no tick is lost to the double's precision.
+    return static_cast<double>(ticks / DateTime::TicksPerSecond) +
+           static_cast<double>(ticks % DateTime::TicksPerSecond) / DateTime::TicksPerSecond;
 }
 
 glm::vec3 MathUtils::RandomNavSphere(glm::vec3 origin, float dist, int layermask) {

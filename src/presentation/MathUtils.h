@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 
@@ -43,8 +44,12 @@ public:
     static float Map(float x, float inMin, float inMax, float outMin, float outMax);
     /// An angle in degrees clamped to [min, max] with wrap-around.
     static float ClampAngle(float angle, float min, float max);
-    /// The non-negative remainder of x by m (for m > 0); 0 with a log line for m = 0.
+    /// ((x % m) + m) % m, computed without overflow: the non-negative remainder of x by m for m > 0 (a
+    /// remainder of m's sign for m < 0); 0 with a log line for m = 0.
     static int Mod(int x, int m);
+    /// Seconds from 00:00:00 on 1 January 1970 to `dateTime`, counted on its ticks (its kind is not
+    /// converted).
+    static double DateTimeToUnixTimestamp(const DateTime& dateTime);
     /// Shuffles in place with the shared random source.
     template <class T> static void Shuffle(std::vector<T>& list);
     /// A random navigable point near `origin`: the scene navmesh's point nearest to origin + u * dist

@@ -1,6 +1,7 @@
 #include "presentation/ScreenUtils.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/core/StaticState.h"
 #include "presentation/TransformUtils.h"
 
 namespace ostrel {
@@ -42,5 +43,9 @@ void ScreenUtils::ResetStatics() {
     aspect = 0;
     ASPECT_RATIO = 0;
 }
+
+namespace {
+const bool kViewRegistered = StaticState::Register(&kViewRegistered, &ScreenUtils::ResetStatics);
+} // namespace
 
 } // namespace ostrel

@@ -31,7 +31,7 @@ public:
     float WidthToPercent(float width) const;
     float HeightToPercent(float height) const;
 
-    /// Forgets the captured view (between tests).
+    /// Forgets the captured view (registered with StaticState, so an engine's end forgets it too).
     static void ResetStatics();
 };
 

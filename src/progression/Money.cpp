@@ -26,9 +26,4 @@ bool Money::TrySubtractingMoney(int32_t amount) {
     return true;
 }
 
-void Money::ResetStatics() {
-    MoneyChangedEvent.Clear();
-    MoneyAddedEvent.Clear();
-}
-
 } // namespace ostrel

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 
 namespace ostrel {
 
@@ -12,9 +13,9 @@ namespace ostrel {
 class Money : public Component {
 public:
     /// Raised after every change of the balance.
-    static inline Event<> MoneyChangedEvent;
+    static inline StaticEvent<> MoneyChangedEvent;
     /// Raised by AddMoney only, with the amount added, before MoneyChangedEvent.
-    static inline Event<int32_t> MoneyAddedEvent;
+    static inline StaticEvent<int32_t> MoneyAddedEvent;
 
     /// Adds `amount` (any sign; one read, one write, wrapping at the 32-bit bounds), then raises
     /// MoneyAddedEvent and MoneyChangedEvent.
@@ -24,9 +25,6 @@ public:
     /// Takes `amount` off and raises MoneyChangedEvent; false, changing nothing, when the balance is
     /// below it.
     static bool TrySubtractingMoney(int32_t amount);
-
-    /// Drops every subscription of both events (between tests and runs).
-    static void ResetStatics();
 };
 
 } // namespace ostrel

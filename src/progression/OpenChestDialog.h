@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 #include "shell/BaseDialog.h"
 
 namespace ostrel {
@@ -10,9 +11,9 @@ class Squad;
 class OpenChestDialog : public BaseDialog {
 public:
     /// Raised when the chest panel's entrance has finished.
-    static inline Event<> OnDialogFullyShownEvent;
+    static inline StaticEvent<> OnDialogFullyShownEvent;
     /// Raised each time the manager shows a chest dialog.
-    static inline Event<> OnDialogRequestedEvent;
+    static inline StaticEvent<> OnDialogRequestedEvent;
 
     /// Remembers the granted card's squad template.
     void Initialize(Squad* squad);

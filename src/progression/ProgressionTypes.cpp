@@ -46,13 +46,4 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterAsset<FloatVariable>();
 }
 
-void ResetProgressionStatics() {
-    Money::ResetStatics();
-    for (Skin* skin : Storage::AllSkins)
-        skin->OnSelectedSkinChanged.Clear();
-    VictoryDialog::OnDialogFullyShownEvent.Clear();
-    OpenChestDialog::OnDialogFullyShownEvent.Clear();
-    OpenChestDialog::OnDialogRequestedEvent.Clear();
-}
-
 } // namespace ostrel

@@ -1,8 +1,10 @@
 #pragma once
-#include "persistence/Skin.h"
+#include "persistence/SkinType.h"
 #include "platform/core/Component.h"
 
 namespace ostrel {
+
+class Skin;
 
 /// Shows the selected look of a skin family: child i of its object is look i, and only the child of
 /// the selected id is active. Follows the stored selection from its first frame and on every change.

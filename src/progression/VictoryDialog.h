@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/core/StaticEvent.h"
 #include "shell/BaseDialog.h"
 
 namespace ostrel {
@@ -12,7 +13,7 @@ class Transform;
 class VictoryDialog : public BaseDialog {
 public:
     /// Raised when the dialog's entrance has finished.
-    static inline Event<> OnDialogFullyShownEvent;
+    static inline StaticEvent<> OnDialogFullyShownEvent;
 
     /// Editor fields "_victoryPanel", "_mainPanel" and "_rewardText".
     void Fields(FieldVisitor& v) override;

@@ -74,6 +74,14 @@ void AudioManager::Awake() {
     Initialize();
     LoadClips();
     FollowSoundSetting();
+    // A second instance has just destroyed itself: only the live one flushes.
+    if (Instance() == this && !_frameEndFlush)
+        _frameEndFlush = Engine::Current().AddPhaseHandler(FramePhase::FrameEnd, [this] { Flush(); });
+}
+
+void AudioManager::OnDestroy() {
+    if (_frameEndFlush) Engine::Current().RemovePhaseHandler(_frameEndFlush);
+    _frameEndFlush = 0;
 }
 
 void AudioManager::FollowSoundSetting() {
@@ -134,6 +142,10 @@ void AudioManager::PlayInQueue(AudioClip* clip, FxType type, float volume, float
 }
 
 void AudioManager::LateUpdate() {
+    Flush();
+}
+
+void AudioManager::Flush() {
     if (fxQueue.empty()) return;
     double now = Time::timeAsDouble();
     // Move the queue out first: a one-shot may in principle lead back into Play, which then queues

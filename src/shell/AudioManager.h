@@ -18,8 +18,9 @@ namespace ostrel {
 /// frame and then play, in the order asked, as one-shots on the single effects source.
 ///
 /// "The end of the frame" is this component's LateUpdate, which runs after every other LateUpdate
-/// (FLUSH_ORDER). A request made later in a frame (an end-of-frame routine, a destruction hook)
-/// waits for the next frame's flush; it still counts for the frame in which it was made.
+/// (FLUSH_ORDER), and once more the engine's frame-end phase, after the destruction pass: a request
+/// made later than LateUpdate (an end-of-frame routine, a destruction hook) plays at the end of its own
+/// frame too.
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
     /// Preferences key of the manager's own music switch (1 on, 0 off, on when absent).
@@ -69,11 +70,14 @@ public:
     void Awake() override;
     /// Plays and empties the queue.
     void LateUpdate() override;
+    /// Stops the frame-end flush.
+    void OnDestroy() override;
     int ExecutionOrder() const override { return FLUSH_ORDER; }
     void Fields(FieldVisitor& v) override;
 
 private:
     void LoadClips();
+    void Flush();
     void PlayInQueue(AudioClip* clip, FxType type, float volume, float pitch);
     void PlayShort(AudioClip* clip, float volume, float pitch);
 
@@ -84,6 +88,7 @@ private:
     std::vector<double> _inPlayingTimeFlags;   // per value: game time of its last accepted request
     std::vector<int64_t> _inPlayingFrameFlags; // per value: frame number of its last accepted request
     std::vector<FxRequest> fxQueue;
+    int _frameEndFlush = 0; // the engine's phase handler id, 0 for none
 };
 
 } // namespace ostrel

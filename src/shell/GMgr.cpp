@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "presentation/FloatingTextAnimation.h"
 
 namespace ostrel {
 

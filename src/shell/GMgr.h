@@ -4,10 +4,11 @@
 #include <glm/vec2.hpp>
 
 #include "platform/camera/Camera.h"
-#include "presentation/FloatingTextAnimation.h"
 #include "shell/SceneSingleton.h"
 
 namespace ostrel {
+
+class FloatingTextAnimation;
 
 /// The main scene's general manager: its camera, the floating message, and the developer's speed-up
 /// key (T switches the time scale between 1 and 5).

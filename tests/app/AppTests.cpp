@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "platform/device/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -26,11 +27,6 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-app-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
-
 // Bad files, among them what once ended the program with an uncaught exception: each is a located
 // error and exit code 2.
 TEST(App, RefusesBadContentWithNonZeroExit) {
@@ -44,10 +40,13 @@ TEST(App, RefusesBadContentWithNonZeroExit) {
         {"templates/Huge.json", R"({"components": [{"type": "Transform", "position": [0, 1e999, 0]}]})",
          "Huge.json: /components/0/position/1: invalid JSON at line 1, column"},
         {"templates/Loop.json", nullptr, "Loop.json: /: could not be read: "},
+        {"models/unit/Stick.json", R"({"parts": []})",
+         "Stick.json: /parts: expected a list of at least one part"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        fs::path dir = TempDir();
+        TempFolder folder("ostrel-app-");
+        const fs::path& dir = folder.path();
         Write(dir / "project.json", "{}");
         if (c.text) {
             Write(dir / c.file, c.text);
@@ -59,24 +58,23 @@ TEST(App, RefusesBadContentWithNonZeroExit) {
         EXPECT_EQ(RunOstrel({"--content", dir.string(), "check-content"}), 2);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
-        fs::remove_all(dir);
     }
 }
 
 // The check runs what every game command runs: a folder without the main scene is no game content.
 TEST(App, RefusesContentWithoutTheMainScene) {
-    fs::path dir = TempDir();
+    TempFolder folder("ostrel-app-");
+    const fs::path& dir = folder.path();
     Write(dir / "project.json", "{}");
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunOstrel({"--content", dir.string(), "check-content"}), 2);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("scene \"Ostrel_MainScene\" not found in " + dir.string()), std::string::npos) << err;
-    fs::remove_all(dir);
 }
 
 TEST(App, ShippedContentLoads) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunOstrel({"check-content"}), 0); // OSTREL_CONTENT_DIR points at the repository's content
+    EXPECT_EQ(RunOstrel({"check-content"}), 0); // the repository's content, found beside the test binary
     EXPECT_NE(testing::internal::GetCapturedStdout().find("content OK"), std::string::npos);
 }
 

@@ -26,6 +26,7 @@
 #include "persistence/Storage.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/input/Input.h"
@@ -55,11 +56,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void ResetStatics() { StaticState::ResetAll(); }
     void OpenStore() {
         PlayerPrefs::Bind(nullptr);
         db.reset();

@@ -10,6 +10,7 @@
 #include "app/BalanceReport.h"
 #include "app/ReportCommand.h"
 #include "app/SimulationRecord.h"
+#include "platform/device/TempFolder.h"
 
 namespace ostrel {
 namespace {
@@ -102,8 +103,8 @@ TEST(BalanceReportTest, RefusesWhatIsNotADetailCsv) {
 }
 
 TEST(BalanceReportTest, TheReportCommandMergesFilesIntoTablesAndAChart) {
-    fs::path dir = fs::temp_directory_path() / ("ostrel-report-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    TempFolder folder("ostrel-report-");
+    const fs::path& dir = folder.path();
     std::ofstream(dir / "a.csv")
         << "Seed;Level;Attempts;UnitsBought;WinSeconds;Survivors;Outcome\n1;0;0;5;4.50;3;won\n"
            "1;1;1;5;4.50;3;won\n";
@@ -129,7 +130,6 @@ TEST(BalanceReportTest, TheReportCommandMergesFilesIntoTablesAndAChart) {
     EXPECT_EQ(ReportCommand::Run({dir / "missing.csv"}, dir / "out", true), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "ostrel report: " + (dir / "missing.csv").string() + ": cannot be read\n");
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/core/StaticState.h"
 #include "platform/input/Input.h"
 #include "platform/storage/StoreDatabase.h"
 #include "progression/ProgressionTypes.h"
@@ -16,9 +17,7 @@ namespace {
 
 TEST(MainSceneBattleButton, AClickOnTheButtonStartsTheBattle) {
     RegisterGameTypes();
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
     test::TestWorld world;
     auto store = StoreDatabase::OpenInFolder(world.dataDir());
     ASSERT_TRUE(store.Ok()) << store.error;
@@ -37,9 +36,7 @@ TEST(MainSceneBattleButton, AClickOnTheButtonStartsTheBattle) {
     world.StepFrames(1);
     EXPECT_TRUE(field->BattleInProgress);
     PlayerPrefs::Bind(nullptr);
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
 }
 
 } // namespace

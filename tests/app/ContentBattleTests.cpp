@@ -13,6 +13,7 @@
 #include "battle/UnitType.h"
 #include "platform/core/Random.h"
 #include "progression/EnemyGenerator.h"
+#include "support/ContentDir.h"
 
 namespace ostrel {
 namespace {
@@ -20,9 +21,7 @@ namespace {
 class ContentBattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("OSTREL_CONTENT_DIR");
-        if (!dir) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set";
-        ASSERT_EQ(session.Open(std::filesystem::path(dir), "Ostrel_MainScene", std::nullopt), "");
+        ASSERT_EQ(session.Open(test::ContentDir(), "Ostrel_MainScene", std::nullopt), "");
         Random::InitState(12345);
     }
     GameSession session;

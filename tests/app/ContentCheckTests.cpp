@@ -9,6 +9,7 @@
 
 #include "app/GameContent.h"
 #include "battle/BattleContentCheck.h"
+#include "support/ContentDir.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -21,8 +22,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 // Every shipped content file by store path, as the loader names them.
 Files ShippedFiles() {
     Files files;
-    const char* dir = std::getenv("OSTREL_CONTENT_DIR");
-    if (!dir) return files;
+    const fs::path dir = test::ContentDir();
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
@@ -37,7 +37,7 @@ TEST(BattleContentCheck, TheShippedContentPasses) {
     RegisterGameTypes();
     test::TestWorld world;
     Files files = ShippedFiles();
-    ASSERT_FALSE(files.empty()) << "OSTREL_CONTENT_DIR names the shipped content";
+    ASSERT_FALSE(files.empty()) << "the shipped content is in " << test::ContentDir();
     ASSERT_EQ(world.LoadContent(files), "");
     EXPECT_EQ(BattleContentCheck::UnitTemplates(world.engine().resources()), "");
 }

@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "app/App.h"
-#include "battle/FightFixture.h"
-#include "battle/GameFixture.h"
 #include "persistence/PlayerPrefs.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
+#include "support/FightFixture.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-dev-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -40,15 +36,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // A content folder holding the test battlefield as the scene "Battle", and a data folder.
 class DevCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::PrepareGameStatics();
-        content = TempDir();
-        data = TempDir();
-    }
-    void TearDown() override {
-        fs::remove_all(content);
-        fs::remove_all(data);
-    }
+    void SetUp() override { test::PrepareGameStatics(); }
     // The commands check the content as the game does at start-up: it is written to pass.
     void WriteContent(test::GameContentOptions options = {}) {
         options.startUpChecked = true;
@@ -81,7 +69,8 @@ protected:
         }
     }
 
-    fs::path content, data;
+    TempFolder contentFolder{"ostrel-dev-"}, dataFolder{"ostrel-dev-"};
+    fs::path content = contentFolder.path(), data = dataFolder.path();
     std::string out, err;
 };
 
@@ -95,6 +84,24 @@ TEST_F(DevCommandsTest, EnemiesPrintsOneLinePerLevelInPlacingOrder) {
     EXPECT_EQ(lines[4], "4: 10:EarthGolem 0");
     ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "1"}), 0) << err;
     EXPECT_EQ(out, "1: 0:Gloom 0, 1:Gloom 0\n") << "the same level, the same army";
+}
+
+TEST_F(DevCommandsTest, TheEngineLogShowsOnlyWithLog) {
+    WriteContent();
+    Log::SetEnabled(false); // as the program starts
+    ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "0"}), 0) << err;
+    EXPECT_EQ(out, "0: 0:Gloom 0\n");
+    EXPECT_EQ(err, "");
+    StoreBoard({{0, {UnitType::Infantry, 0}}});
+    EXPECT_EQ(Run({"battle", "--scene", "Battle", "--level", "0", "--data-dir", data.string(),
+                   "--max-seconds", "1"}),
+              1)
+        << "nobody fights, so the battle is undecided: " << err;
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(Run({"enemies", "--scene", "Battle", "--level", "0", "--log"}), 0) << err;
+    EXPECT_EQ(out, "0: 0:Gloom 0\n");
+    EXPECT_NE(err.find("[info] Loaded GamePoolPrefabs"), std::string::npos) << err;
+    EXPECT_FALSE(Log::Enabled()) << "the session puts the log back as it found it";
 }
 
 TEST_F(DevCommandsTest, RefusalsSayWhatIsMissing) {

@@ -20,6 +20,7 @@
 #include "battle/UnitType.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/PublisherSdk.h"
@@ -61,11 +62,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void ResetStatics() { StaticState::ResetAll(); }
     // The development scene with the run stopping at its first load, so the test drives the turn's steps.
     GameplaySimulation& StartStopped() {
         Storage::BattlefieldLevel.SetValue(0);

@@ -25,6 +25,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/LayerNames.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -61,11 +62,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void ResetStatics() { StaticState::ResetAll(); }
 
     /// Loads the main scene at a stored level and runs its first frame, in which the first battle loads.
     void StartScene(int level = 0) {

@@ -15,6 +15,7 @@
 #include "persistence/Storage.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/render/MeshRenderer.h"
@@ -54,11 +55,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         ResetStatics();
     }
-    static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
-    }
+    static void ResetStatics() { StaticState::ResetAll(); }
     void StartScene(int level) {
         Storage::BattlefieldLevel.SetValue(level);
         ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));

@@ -17,6 +17,7 @@
 #include "battle/BattleTypes.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
 #include "progression/ProgressionTypes.h"
 
@@ -24,11 +25,6 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-sim-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -54,11 +50,9 @@ private:
 class SimulateCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = TempDir();
         data = dir / "data";
         fs::create_directories(data);
     }
-    void TearDown() override { fs::remove_all(dir); }
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "ostrel");
         std::vector<char*> argv;
@@ -87,7 +81,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir, data;
+    TempFolder folder{"ostrel-sim-"};
+    fs::path dir = folder.path(), data;
     std::string out, err;
 };
 
@@ -174,18 +169,18 @@ TEST_F(SimulateCommandTest, AFolderWithoutASaveIsAFreshBoard) {
     EXPECT_FALSE(fs::exists(dir / "new")) << "nothing is written for the player";
 }
 
-TEST_F(SimulateCommandTest, ARunThatWaitsWithNoBattleStallsWithExitThree) {
-    // An even level above 0 with no victory before it: no chest dialog comes, so no battle starts.
+TEST_F(SimulateCommandTest, ARunStartedOnAStoredEvenLevelStartsItsBattle) {
+    // An even level above 0 with no victory before it in this process (a run restarted after a kill):
+    // no chest dialog comes to start the battle, so the play-through starts it itself.
     StoreLevel(data, 2);
-    EXPECT_EQ(Run({"simulate", "--to", "5", "--data-dir", data.string(), "--out", (dir / "out").string()}),
-              3);
-    EXPECT_NE(
-        err.find("ostrel simulate: stall (seed 12345): the run waits on level 2 with no battle under way\n"),
-        std::string::npos)
+    EXPECT_EQ(Run({"simulate", "--to", "5", "--data-dir", data.string(), "--out", (dir / "out").string(),
+                   "--quiet"}),
+              0)
         << err;
-    EXPECT_EQ(ReadAll(dir / "out" / "SimulationDetail.csv"),
-              "Seed;Level;Attempts;UnitsBought;WinSeconds;Survivors;Outcome\n12345;2;0;0;0.00;0;stall\n");
-    EXPECT_FALSE(fs::exists(dir / "out" / "SimulationData.csv")) << "a stalled run never reached its end";
+    EXPECT_EQ(ReadAll(dir / "out" / "SimulationDetail.csv")
+                  .rfind("Seed;Level;Attempts;UnitsBought;WinSeconds;Survivors;Outcome\n12345;2;", 0),
+              0u);
+    EXPECT_TRUE(fs::exists(dir / "out" / "SimulationData.csv"));
 }
 
 TEST_F(SimulateCommandTest, ARunThatWinsNothingInAHundredBattlesStallsWithExitThree) {

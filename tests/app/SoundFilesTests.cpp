@@ -7,11 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SoundFiles.h"
-#include "battle/GameFixture.h"
 #include "battle/UnitSoundSynth.h"
 #include "platform/audio/WavFile.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/device/TempFolder.h"
 #include "shell/SoundSynth.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {
@@ -35,8 +36,6 @@ class SoundFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::PrepareGameStatics();
-        std::string pattern = (fs::temp_directory_path() / "ostrel-sounds-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         WriteText(root / "assets/Sounds/FX/MergeSound.json", R"({"type": "AudioClip", "length": 0.6})");
         WriteText(root / "assets/Sounds/Units/Archer_Bow_1.json", R"({"type": "AudioClip", "length": 0.3})");
         WriteText(root / "assets/Sounds/Music/Loop.json", R"({"type": "AudioClip", "length": 32})");
@@ -54,9 +53,8 @@ protected:
         return pcm.size();
     }
 
-    void TearDown() override { fs::remove_all(root); }
-
-    fs::path root;
+    TempFolder folder{"ostrel-sounds-"};
+    fs::path root = folder.path();
 };
 
 TEST_F(SoundFilesTest, WritesEachSynthesisedSoundOnceAndNamesItInItsClip) {

@@ -15,6 +15,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/device/Application.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/device/Screen.h"
@@ -56,9 +57,7 @@ protected:
         Log::SetEnabled(true);
     }
     static void ResetStatics() {
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
+        StaticState::ResetAll();
         DeveloperTools::DebugMode = false;
         SaveNoticeView::Pending.clear();
     }

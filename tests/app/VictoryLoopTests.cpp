@@ -8,6 +8,7 @@
 #include "battle/Battlefield.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/StaticState.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/input/Input.h"
 #include "platform/storage/StoreDatabase.h"
@@ -19,9 +20,7 @@ namespace ostrel {
 namespace {
 
 void ResetRooms() {
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
 }
 
 void Click(glm::vec2 at) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameFixture.h"
 #include "platform/core/Random.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

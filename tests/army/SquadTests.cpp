@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

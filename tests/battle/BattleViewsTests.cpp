@@ -2,7 +2,6 @@
 
 #include "battle/BattleAudioSystem.h"
 #include "battle/BattleStatsView.h"
-#include "battle/FightFixture.h"
 #include "battle/HealthBar.h"
 #include "battle/UnitSoundSynth.h"
 #include "platform/camera/Camera.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/GameSettings.h"
+#include "support/FightFixture.h"
 
 namespace ostrel {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "army/GameplaySimulation.h"
 #include "battle/BattlefieldView.h"
-#include "battle/GameFixture.h"
 #include "battle/ViewSwitcher.h"
 #include "persistence/Storage.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/core/StaticState.h"
 #include "progression/FloatVariable.h"
 #include "progression/Money.h"
 #include "progression/OpenChestDialog.h"
@@ -18,6 +18,7 @@
 #include "shell/DialogMgr.h"
 #include "shell/HapticsSystem.h"
 #include "shell/HeadlessHapticsBackend.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {
@@ -175,9 +176,7 @@ TEST_F(BattlefieldTest, AVictoryThatReachesAnEvenLevelQueuesTheChestBehindTheVic
             EXPECT_EQ(dialogs.currentDialog.Get(), chest) << "shown once the victory has gone";
             EXPECT_EQ(requested, 1);
         }
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
+        StaticState::ResetAll();
         events.clear();
     }
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/FightFixture.h"
 #include "battle/PriestMageUnit.h"
 #include "platform/core/Time.h"
 #include "shell/GamePool.h"
+#include "support/FightFixture.h"
 
 namespace ostrel {
 namespace {

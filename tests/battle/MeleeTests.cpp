@@ -2,9 +2,9 @@
 
 #include "battle/BasicMeleeUnit.h"
 #include "battle/BattleAudioSystem.h"
-#include "battle/FightFixture.h"
 #include "platform/core/Time.h"
 #include "shell/GamePool.h"
+#include "support/FightFixture.h"
 
 namespace ostrel {
 namespace {

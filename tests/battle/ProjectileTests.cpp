@@ -2,13 +2,13 @@
 
 #include "battle/BattleAudioSystem.h"
 #include "battle/BombProjectile.h"
-#include "battle/FightFixture.h"
 #include "battle/FireProjectile.h"
 #include "battle/FrostMissile.h"
 #include "battle/Projectile.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/ResourceStore.h"
 #include "shell/GamePool.h"
+#include "support/FightFixture.h"
 
 namespace ostrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "battle/BasicArcherUnit.h"
 #include "battle/BattleAudioSystem.h"
-#include "battle/FightFixture.h"
 #include "battle/FireProjectile.h"
 #include "battle/FrostMissile.h"
 #include "battle/Projectile.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
+#include "support/FightFixture.h"
 
 namespace ostrel {
 namespace {

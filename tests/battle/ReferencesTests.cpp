@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameFixture.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

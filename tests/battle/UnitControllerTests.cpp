@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "battle/FightFixture.h"
-#include "battle/GameFixture.h"
 #include "battle/StatVariable.h"
 #include "persistence/Storage.h"
 #include "platform/animation/Animator.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "presentation/CoinAnimation.h"
 #include "shell/GamePool.h"
+#include "support/FightFixture.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

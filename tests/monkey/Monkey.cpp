@@ -18,6 +18,7 @@
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/device/Browser.h"
 #include "platform/device/PublisherSdk.h"
@@ -38,9 +39,7 @@ namespace {
 constexpr double kLongestBattle = 300;
 
 void ResetStatics() {
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,20 @@ TEST(MathUtilsTest, AnglesModAndMap) {
     EXPECT_FLOAT_EQ(MathUtils::ClampAngle(5, 10, 80), 10);
     EXPECT_EQ(MathUtils::Mod(-1, 5), 4);
     EXPECT_EQ(MathUtils::Mod(7, 5), 2);
+    // Near the ends of the int range, where the sum of the textbook form overflows.
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    struct ModCase {
+        int x, m, expected;
+    };
+    for (const ModCase& c : std::initializer_list<ModCase>{{max - 1, max, max - 1},
+                                                           {-1, max, max - 1},
+                                                           {min, max, max - 1},
+                                                           {max, max, 0},
+                                                           {min, -1, 0},
+                                                           {7, -5, -3},
+                                                           {-7, -5, -2},
+                                                           {max, min, -1}})
+        EXPECT_EQ(MathUtils::Mod(c.x, c.m), c.expected) << c.x << " mod " << c.m;
     EXPECT_FLOAT_EQ(MathUtils::Map(5, 0, 10, 100, 200), 150);
     EXPECT_FLOAT_EQ(MathUtils::Map(20, 0, 10, 0, 1), 2) << "no clamping";
     glm::vec2 p = MathUtils::PosAtCircle({1, 1}, 2, 90);
@@ -65,6 +81,15 @@ TEST(MathUtilsTest, AnglesModAndMap) {
     EXPECT_EQ(MathUtils::GetStringNumber(999), "999");
     EXPECT_EQ(MathUtils::GetStringNumber(1000), "1000");
     EXPECT_EQ(MathUtils::GetStringNumber(-5), "-5");
+}
+
+TEST(MathUtilsTest, DateTimeToUnixTimestampCountsTicksFromTheEpoch) {
+    EXPECT_DOUBLE_EQ(MathUtils::DateTimeToUnixTimestamp({DateTime::UnixEpochTicks}), 0);
+    EXPECT_DOUBLE_EQ(MathUtils::DateTimeToUnixTimestamp(DateTime::FromUnixSeconds(1'700'000'000)), 1.7e9);
+    EXPECT_DOUBLE_EQ(MathUtils::DateTimeToUnixTimestamp({DateTime::UnixEpochTicks + 5'000'000}), 0.5);
+    EXPECT_DOUBLE_EQ(MathUtils::DateTimeToUnixTimestamp({}), -62'135'596'800) << "1 January of year 1";
+    const DateTime local{DateTime::UnixEpochTicks + 10 * DateTime::TicksPerSecond, DateTimeKind::Local};
+    EXPECT_DOUBLE_EQ(MathUtils::DateTimeToUnixTimestamp(local), 10) << "the kind is not converted";
 }
 
 TEST(MathUtilsTest, ShuffleIsAPermutationAndFollowsTheSeed) {

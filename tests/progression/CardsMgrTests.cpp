@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "battle/GameFixture.h"
 #include "persistence/Storage.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/GameFixture.h"
 #include "persistence/Storage.h"
 #include "platform/core/Random.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "battle/GameFixture.h"
 #include "persistence/Storage.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -13,6 +12,7 @@
 #include "progression/Money.h"
 #include "progression/MoneyEarnedThisBattleView.h"
 #include "progression/MoneyView.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "battle/GameFixture.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "progression/SkinPreview_ActiveInactive.h"
+#include "support/GameFixture.h"
 
 namespace ostrel {
 namespace {

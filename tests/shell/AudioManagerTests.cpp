@@ -229,21 +229,26 @@ TEST_F(AudioManagerTest, VolumeScalesTheSourceAndPitchIsTheSources) {
 }
 
 // The flush runs after every other LateUpdate, so a request made there still sounds in its frame; one
-// made after the flush (an end-of-frame routine) waits for the next frame.
-TEST_F(AudioManagerTest, QueueIsFlushedAfterEveryLateUpdate) {
+// made after it (an end-of-frame routine, a destruction hook) sounds at the end of its frame too.
+TEST_F(AudioManagerTest, EveryRequestOfAFrameSoundsAtItsEnd) {
     AudioManager* audio = shell.AddAudioManager();
     test::Caller* caller = shell.AddCaller();
     caller->onLateUpdate = [&] {
         if (Time::frameCount() == 41) audio->Play(FxType::MergeSound, Mode::FRAME, 1, 1);
     };
+    test::Caller* dying = shell.AddCaller();
+    dying->onDestroy = [&] { audio->Play(FxType::VictoryCheering, Mode::FRAME, 1, 1); };
     caller->onUpdate = [&] {
-        if (Time::frameCount() == 41) caller->StartCoroutine(PlayAtEndOfFrame(audio, FxType::PurchaseFail));
+        if (Time::frameCount() != 41) return;
+        caller->StartCoroutine(PlayAtEndOfFrame(audio, FxType::PurchaseFail));
+        Destroy(dying->gameObject());
     };
     shell.world.StepFrames(1);
-    EXPECT_EQ(shell.OneShots(), std::vector<std::string>{"41:MergeSound"});
-    EXPECT_EQ(audio->queuedRequests().size(), 1u) << "the end-of-frame request waits";
+    EXPECT_EQ(shell.OneShots(),
+              (std::vector<std::string>{"41:MergeSound", "41:PurchaseFail", "41:VictoryCheering"}));
+    EXPECT_TRUE(audio->queuedRequests().empty());
     shell.world.StepFrames(1);
-    EXPECT_EQ(shell.OneShots(), (std::vector<std::string>{"41:MergeSound", "42:PurchaseFail"}));
+    EXPECT_EQ(shell.OneShots().size(), 3u) << "each request played once";
 }
 
 TEST_F(AudioManagerTest, FilterFxQueueDropsOneEffectsWaitingRequests) {

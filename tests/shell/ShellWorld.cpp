@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "shell/HapticsSystem.h"
 #include "shell/ShellTypes.h"
+#include "support/ContentDir.h"
 
 namespace ostrel::test {
 
@@ -38,10 +39,8 @@ void ShellWorld::ReopenStore() {
 }
 
 void ShellWorld::LoadFxClips() {
-    const char* root = std::getenv("OSTREL_CONTENT_DIR");
-    ASSERT_NE(root, nullptr) << "OSTREL_CONTENT_DIR is not set";
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(root) / "assets/Sounds/FX")) {
+    for (const auto& entry : fs::directory_iterator(ContentDir() / "assets/Sounds/FX")) {
         if (entry.path().extension() != ".json") continue; // the WAV files beside them
         std::ostringstream text;
         text << std::ifstream(entry.path()).rdbuf();

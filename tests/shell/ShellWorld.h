@@ -16,15 +16,19 @@
 
 namespace ostrel::test {
 
-/// Runs test code from inside a frame: in Update, in LateUpdate at the default order, and hosts routines.
+/// Runs test code from inside a frame: in Update, in LateUpdate at the default order, in its destruction
+/// hook, and hosts routines.
 class Caller : public Component {
 public:
-    std::function<void()> onUpdate, onLateUpdate;
+    std::function<void()> onUpdate, onLateUpdate, onDestroy;
     void Update() override {
         if (onUpdate) onUpdate();
     }
     void LateUpdate() override {
         if (onLateUpdate) onLateUpdate();
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/WavFile.h"
 #include "shell/SoundSynth.h"
+#include "support/ContentDir.h"
 
 namespace ostrel {
 namespace {
@@ -104,8 +105,7 @@ TEST(SoundSynth, ShippedClipsMatchTheirSounds) {
             std::vector<int16_t> pcm;
             int rate = 0;
             std::string error;
-            ASSERT_TRUE(
-                WavFile::Read(fs::path(std::getenv("OSTREL_CONTENT_DIR")) / clip->file(), pcm, rate, error))
+            ASSERT_TRUE(WavFile::Read(test::ContentDir() / clip->file(), pcm, rate, error))
                 << name << ": " << error;
             EXPECT_EQ(rate, SoundSynth::SAMPLE_RATE) << name;
             EXPECT_FLOAT_EQ(static_cast<float>(static_cast<double>(pcm.size()) / rate), clip->length())

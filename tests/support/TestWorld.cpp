@@ -1,16 +1,12 @@
 #include "support/TestWorld.h"
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Random.h"
+#include "support/ContentDir.h"
 
 namespace ostrel::test {
 
 TestWorld::TestWorld(uint32_t seed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) _dataDir = made;
     Log::SetEnabled(true);
     Log::SetSink([this](LogLevel level, std::string_view text) {
         _log.push_back(std::string(Log::LevelName(level)) + ": " + std::string(text));
@@ -25,8 +21,6 @@ TestWorld::~TestWorld() {
     _engine.reset();
     Log::SetSink({});
     Log::SetEnabled(false);
-    std::error_code ignored;
-    if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ignored);
 }
 
 void TestWorld::StepRealtime(double unscaledDelta, int frames) {
@@ -43,9 +37,7 @@ std::string TestWorld::LoadContent(const std::vector<std::pair<std::string, std:
 }
 
 std::string TestWorld::LoadShippedContent() {
-    const char* dir = std::getenv("OSTREL_CONTENT_DIR");
-    if (!dir) return "OSTREL_CONTENT_DIR is not set";
-    return LoadContentFolder(*_engine, dir);
+    return LoadContentFolder(*_engine, ContentDir());
 }
 
 bool TestWorld::Logged(const std::string& text) const {

@@ -8,6 +8,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/TempFolder.h"
 
 namespace ostrel::test {
 
@@ -31,13 +32,13 @@ public:
     /// Loads content given as texts by store path ("templates/x", "assets/y", "scenes/Main"); returns
     /// the loader's error report, empty on success.
     std::string LoadContent(const std::vector<std::pair<std::string, std::string>>& files);
-    /// Loads the repository's content folder; returns the error report, empty on success.
+    /// Loads the content folder (ContentDir()); returns the error report, empty on success.
     std::string LoadShippedContent();
     /// Loads a scene now (its Start hooks run in the next frame); false if there is no such scene.
     bool LoadScene(const std::string& name) { return _engine->LoadSceneNow(name); }
 
     /// A fresh temporary folder for this test (the data folder).
-    const std::filesystem::path& dataDir() const { return _dataDir; }
+    const std::filesystem::path& dataDir() const { return _dataDir.path(); }
 
     /// Every log line written since the world was made, as "level: text".
     const std::vector<std::string>& logLines() const { return _log; }
@@ -46,9 +47,9 @@ public:
     void ClearLog() { _log.clear(); }
 
 private:
+    TempFolder _dataDir{"ostrel-test-"};
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<HeadlessRunner> _runner;
-    std::filesystem::path _dataDir;
     std::vector<std::string> _log;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -66,6 +67,7 @@ Engine::~Engine() {
     while (!_services.empty())
         _services.pop_back();
     s_current = nullptr;
+    StaticState::ResetAll();
 }
 
 // --- Frames -----------------------------------------------------------------------------------------
@@ -132,6 +134,7 @@ void Engine::RunFrame(double unscaledDelta, double delta) {
     RunPhase(FramePhase::Render);
     _routines.ResumeEndOfFrame();
     DestructionPass();
+    RunPhase(FramePhase::FrameEnd);
 }
 
 void Engine::RunStarts() {

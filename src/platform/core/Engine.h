@@ -13,8 +13,9 @@
 
 namespace ostrel {
 
-/// The steps of a frame that engine services plug into (see Engine::Frame for the whole order).
-enum class FramePhase { Input, Physics, Navigation, Animation, Tweens, Render, Count };
+/// The steps of a frame that engine services plug into (see Engine::Frame for the whole order). FrameEnd
+/// comes after the destruction pass: what runs there sees every request the frame made.
+enum class FramePhase { Input, Physics, Navigation, Animation, Tweens, Render, FrameEnd, Count };
 
 /// Base of the engine's services (physics, navigation, tweens, ...): one instance per engine, made
 /// on first use and destroyed after the scenes, in reverse order of creation.
@@ -29,7 +30,10 @@ public:
 /// A frame runs, in order: input phase; time advances; a requested scene load; Start of components
 /// not yet started (by execution order, then creation order); fixed updates; physics phase (trigger
 /// contacts); Update; timed routines resume; navigation, animation and tween phases; LateUpdate;
-/// render phase; end-of-frame routines resume; the destruction pass.
+/// render phase; end-of-frame routines resume; the destruction pass; the frame-end phase.
+///
+/// The process's static state (StaticState: static events, registries) is cleared when the engine is
+/// destroyed, after its scenes and services, so the next engine starts as the first one did.
 class Engine {
 public:
     Engine();

@@ -8,9 +8,17 @@
 
 #include "platform/render/Model.h"
 #include "platform/render/ModelCatalog.h"
+#include "support/ContentDir.h"
 
 namespace ostrel {
 namespace {
+
+// The shipped figures, read once for the whole binary as the game reads them at start.
+class ShippedModels : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_EQ(ModelCatalog::LoadFolder(test::ContentDir() / "models"), ""); }
+};
+::testing::Environment* const g_shippedModels = ::testing::AddGlobalTestEnvironment(new ShippedModels);
 
 const std::vector<std::string> UNIT_KINDS = {
     "Infantry",  "Archer",       "Bomber", "Guard", "FireMage",   "IceMage",   "PriestMage", "EarthGolem",

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/core/EnumTable.h"
 #include "platform/core/Log.h"
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
 
 namespace ostrel::test {
@@ -34,9 +34,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _folder = pattern;
+        ASSERT_FALSE(_folder.path().empty());
         Log::SetEnabled(true);
         Log::SetSink([this](LogLevel level, std::string_view text) {
             _log.push_back(std::string(Log::LevelName(level)) + ": " + std::string(text));
@@ -45,11 +43,9 @@ protected:
     void TearDown() override {
         Log::SetSink({});
         Log::SetEnabled(false);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
-    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& Folder() const { return _folder.path(); }
     std::filesystem::path File() const { return _folder / StoreDatabase::FILE_NAME; }
     const std::vector<std::string>& LogLines() const { return _log; }
     void ClearLog() { _log.clear(); }
@@ -63,7 +59,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _folder;
+    TempFolder _folder{"ostrel-store-"};
     std::vector<std::string> _log;
 };
 

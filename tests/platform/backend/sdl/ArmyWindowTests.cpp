@@ -27,6 +27,7 @@
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/Image.h"
 #include "progression/VictoryDialog.h"
+#include "support/ContentDir.h"
 
 namespace ostrel {
 namespace {
@@ -137,9 +138,7 @@ bool Yellowish(Rgb c) {
 }
 
 TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
-    const char* env = std::getenv("OSTREL_CONTENT_DIR");
-    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
-    const fs::path content = env;
+    const fs::path content = test::ContentDir();
 
     // A returning player's store, the tutorial done, with 50 coins: the purchases at 10 and 40.
     const fs::path seed = dir / "seed";

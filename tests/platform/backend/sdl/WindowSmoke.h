@@ -18,6 +18,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
+#include "platform/device/TempFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -36,14 +37,7 @@ struct Rgb {
 
 class WindowSmoke : public ::testing::Test {
 protected:
-    WindowSmoke() {
-        std::string pattern = (fs::temp_directory_path() / "ostrel-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
-    }
-    ~WindowSmoke() override {
-        std::error_code ignored;
-        if (!dir.empty()) fs::remove_all(dir, ignored);
-    }
+    WindowSmoke() : folder("ostrel-window-"), dir(folder.path()) {}
 
     /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
     bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
@@ -154,6 +148,7 @@ protected:
         return false;
     }
 
+    TempFolder folder;
     fs::path dir; // the picture, the log and the run's data folder
     std::string skipped;
 };

@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
+#include "platform/device/TempFolder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelCatalog.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
+#include "support/ContentDir.h"
 #include "support/TestWorld.h"
 
 // The window smoke test: `ostrel play` runs 120 frames under Xvfb and writes its last frame; the
@@ -127,9 +129,7 @@ TEST_F(WindowSmoke, TheTestSceneShowsEveryKindOfElement) {
 
 // The game's own main scene: the boards' markings, the player's squads and the user interface.
 TEST_F(WindowSmoke, TheMainSceneShowsTheBoardsSquadsAndInterface) {
-    const char* env = std::getenv("OSTREL_CONTENT_DIR");
-    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
-    const fs::path content = env;
+    const fs::path content = test::ContentDir();
     if (!fs::exists(content / "scenes" / "Ostrel_MainScene.json"))
         GTEST_SKIP() << "the content has no main scene yet";
     PixelImage picture;
@@ -251,9 +251,7 @@ TEST_F(MessageWindow, ALongRefusalFitsTheScreen) {
 // tutorial shows only the battle button with the hand tapping onto it; then the settings dialog,
 // opened with its button by a replayed tap.
 TEST_F(WindowSmoke, AFirstLaunchShowsTheTutorialsHandAndTheSettingsDialogOpens) {
-    const char* env = std::getenv("OSTREL_CONTENT_DIR");
-    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
-    const fs::path content = env;
+    const fs::path content = test::ContentDir();
     // In pixels from the lower-left corner of the 540 x 960 window, as the main scene lays them out.
     const glm::vec2 battleLo{272, 60}, battleHi{522, 172}, buyLo{18, 60}, buyHi{268, 172};
     const Rgb orange{0xFF, 0x95, 0x00}, blue{0x3D, 0x7B, 0xFF}, skin{0xFF, 0xE0, 0xBD};
@@ -284,8 +282,7 @@ TEST_F(WindowSmoke, AFirstLaunchShowsTheTutorialsHandAndTheSettingsDialogOpens) 
 // The play-through in the window plays on a fresh store of its own: the player's data folder is never
 // touched, and the temporary store is gone when the window closes.
 TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
-    const char* env = std::getenv("OSTREL_CONTENT_DIR");
-    if (!env) GTEST_SKIP() << "OSTREL_CONTENT_DIR is not set (CTest sets it to the repository's content)";
+    const std::string content = test::ContentDir().string();
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs xvfb)";
     const fs::path player = dir / "player", temp = dir / "tmp", log = dir / "play.log";
@@ -294,7 +291,7 @@ TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
     std::ostringstream cmd;
     cmd << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" << player.string() << "' TMPDIR='" << temp.string()
         << "' timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '" << OSTREL_BINARY
-        << "' --content '" << env << "' play --simulate --frames " << FRAMES << " --size " << WIDTH << "x"
+        << "' --content '" << content << "' play --simulate --frames " << FRAMES << " --size " << WIDTH << "x"
         << HEIGHT << " --mute >'" << log.string() << "' 2>&1";
     int status = std::system(cmd.str().c_str());
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -25,6 +25,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StaticState.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/fx/FxTypes.h"
@@ -317,9 +318,7 @@ inline void PrepareGameStatics() {
     RegisterArmyTypes();
     RegisterProgressionTypes();
     RegisterPresentationTypes();
-    ResetBattleStatics();
-    ResetArmyStatics();
-    ResetProgressionStatics();
+    StaticState::ResetAll();
 }
 
 /// A test over the fixture battlefield with a bound save store in the test's data folder.
@@ -337,9 +336,7 @@ protected:
                 ADD_FAILURE() << "logged " << line;
         PublisherSdk::SetDataFolder({});
         PlayerPrefs::Bind(nullptr);
-        ResetBattleStatics();
-        ResetArmyStatics();
-        ResetProgressionStatics();
+        StaticState::ResetAll();
     }
     void OpenStore() {
         PlayerPrefs::Bind(nullptr);

@@ -8,10 +8,10 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "battle/GameFixture.h"
 #include "battle/UnitController.h"
 #include "platform/core/Transform.h"
 #include "shell/GamePool.h"
+#include "support/GameFixture.h"
 
 namespace ostrel::test {
 
