@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameContent.h"
 #include "army/ArmyTypes.h"
@@ -14,6 +15,7 @@
 #include "army/GameplaySimulation.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/UnitDragDrop.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
 #include "battle/UnitController.h"
@@ -102,6 +104,14 @@ TEST_F(GameplaySimulationTest, StopAtOrBelowTheStoredLevelWritesTheHeaderAlone) 
     EXPECT_EQ(ReadAll(world.dataDir() / "SimulationData.csv"), "Level;Attempts;UnitsBought\n");
     EXPECT_FALSE(world.engine().FindObjectOfType<Battlefield>()->BattleInProgress)
         << "no battle after the stop";
+    std::vector<std::string> said;
+    for (const std::string& line : world.logLines())
+        if (line.find("Simulation End") != std::string::npos ||
+            line.find("Saving starts") != std::string::npos || line.find("Saved To ") != std::string::npos)
+            said.push_back(line);
+    EXPECT_EQ(said, (std::vector<std::string>{"info: Simulation End", "info: Saving starts",
+                                              "info: Saved To " +
+                                                  (world.dataDir() / "SimulationData.csv").string()}));
 }
 
 TEST_F(GameplaySimulationTest, TheMainSceneAPlayerGetsHasNoPlayThrough) {
@@ -129,9 +139,13 @@ TEST_F(GameplaySimulationTest, MergingChainsFourSquadsIntoOneAndLeavesOthersAlon
            {UnitType::Infantry, 0},
            {UnitType::Archer, 0},
            {UnitType::Archer, 1}});
+    ASSERT_NE(simulation.UnitDragDrop.Get(), nullptr);
+    int merges = 0;
+    simulation.UnitDragDrop->UnitMergedEvent.Add([&] { ++merges; });
     simulation.TryMerging();
     world.StepFrames(1);
     EXPECT_EQ(Layout(), "1:Infantry 2, 4:Archer 0, 5:Archer 1");
+    EXPECT_EQ(merges, 3) << "the drag component announces each of the three merges";
     simulation.SwapUnits();
     EXPECT_EQ(Layout(), "0:Infantry 2, 1:Archer 0, 2:Archer 1");
     // Only the stored layout comes back at the next load.
@@ -161,6 +175,10 @@ TEST_F(GameplaySimulationTest, ALevelCountsItsLostBattlesAndThePurchasesOfAllIts
     fight(false, 0);   // one bought before it
     fight(true, 130);  // none bought before it
     ASSERT_EQ(simulation.Entries.size(), 1u);
+    int lostLines = 0;
+    for (const std::string& line : world.logLines())
+        lostLines += line == "info: Player Lost" ? 1 : 0;
+    EXPECT_EQ(lostLines, 2);
     EXPECT_EQ(simulation.Entries[0].Level, 1);
     EXPECT_EQ(simulation.Entries[0].Attempts, 2);
     EXPECT_EQ(simulation.Entries[0].UnitsBought, 4) << "3 + 1 + 0 over the level's three turns";

@@ -31,8 +31,13 @@ public:
     /// The handle that `Ref` stores.
     Handle GetHandle() const { return _handle; }
 
-    /// Looks a live handle up: the object, or null once it has been torn down.
-    static Object* Resolve(Handle handle);
+    /// Looks a live handle up: the object, or null once it has been torn down. Inline, since every
+    /// `Ref` read comes here.
+    static Object* Resolve(Handle handle) {
+        if (handle.index == 0 || handle.index >= s_slotCount) return nullptr;
+        const HandleSlot& slot = s_slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
     /// True once the object's destruction hooks have run (it may still be readable until the end of
     /// the destruction pass). Events never call a destroyed subscriber.
@@ -46,6 +51,17 @@ protected:
     bool _destroyed = false;
 
 private:
+    friend struct HandleTable;
+    // One slot per live object. A released slot bumps its generation, so stale handles never match a
+    // newer object that reuses the slot.
+    struct HandleSlot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // The table's slots as Resolve reads them (kept by the table in Object.cpp; empty once it is gone).
+    static inline const HandleSlot* s_slots = nullptr;
+    static inline uint32_t s_slotCount = 0;
+
     Handle _handle;
     int _instanceId = 0;
 };
