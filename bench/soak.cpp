@@ -1,5 +1,5 @@
-// A long soak in one process: one play-through of the shipped content from a fresh store to level 500 (the
-// enemy generator builds an army for any level), with the resident memory read after every level won.
+// A long soak in one process: play-throughs of the shipped content's levels 0 to 50, one after another (each
+// on a fresh store, seeds 1, 2, ...), until 500 levels are won, with the resident memory read after each.
 // It reports the memory after the first 20 levels, at the end and at its highest, and the growth between
 // them; the growth after the first 20 levels should stay under 5 MB. Built with the sanitizers, the same
 // run ends with LeakSanitizer's verdict. OSTREL_SOAK_LEVELS changes the number of levels.
@@ -39,30 +39,34 @@ double ResidentMb() {
 
 void BM_SoakOf500Levels(benchmark::State& state) {
     const int wanted = SoakLevels();
-    int levels = 0;
+    int levels = 0, runs = 0, battles = 0;
     double at20 = 0, highest = 0, end = 0;
-    SimulationOutcome outcome;
     for (auto _ : state) {
-        SimulationOptions options;
-        options.contentDir = ContentDir();
-        options.toLevel = wanted;
-        options.seed = 1;
-        outcome = SimulationRun::Run(options, [&](const SimulationTick& tick) {
-            if (!tick.levelWon) return;
-            ++levels;
-            const double now = ResidentMb();
-            highest = std::max(highest, now);
-            if (levels == 20) at20 = now;
-        });
+        // Levels 0 to 50 are the balanced ones: each run plays them on a store of its own, seeds 1, 2, ...
+        for (unsigned seed = 1; levels < wanted; ++seed, ++runs) {
+            SimulationOptions options;
+            options.contentDir = ContentDir();
+            options.toLevel = std::min(51, wanted - levels);
+            options.seed = seed;
+            SimulationOutcome outcome = SimulationRun::Run(options, [&](const SimulationTick& tick) {
+                if (!tick.levelWon) return;
+                ++levels;
+                const double now = ResidentMb();
+                highest = std::max(highest, now);
+                if (levels == 20) at20 = now;
+            });
+            battles += outcome.battles;
+            // A stalled run is a finding of its own (the balancing report's), not a soak.
+            if (outcome.exitCode != 0) {
+                state.SkipWithError(("a run did not reach its stop level: " + outcome.error).c_str());
+                return;
+            }
+        }
         end = ResidentMb();
     }
-    if (outcome.exitCode != 0) {
-        state.SkipWithError(("the play-through did not reach its stop level: " + outcome.error).c_str());
-        return;
-    }
     state.counters["levels"] = levels;
-    state.counters["battles"] = outcome.battles;
-    state.counters["game_s"] = outcome.gameSeconds;
+    state.counters["runs"] = runs;
+    state.counters["battles"] = battles;
     state.counters["rss_after_20_levels_mb"] = at20;
     state.counters["rss_end_mb"] = end;
     state.counters["rss_highest_mb"] = highest;

@@ -55,6 +55,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
         "--input", _input,
         "Replay timed input events from FILE (one JSON object per line) from the first frame");
     _command->add_flag("--mute", _mute, "Open no sound device");
+    _command->add_flag("--fixed-step", _fixedStep,
+                       "Advance the game 1/60 s every frame whatever the real time, so that a run "
+                       "with --input and --frames plays the same every time");
     _command->add_flag(
         "--simulate", _simulate,
         "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
@@ -224,6 +227,7 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.font = _font;
     options.contentRoot = content;
     options.sound = !_mute;
+    options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = std::max(0, _msaa);
 }
 

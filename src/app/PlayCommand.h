@@ -77,6 +77,7 @@ private:
     bool _bench = false;
     bool _simulate = false;
     bool _mute = false;
+    bool _fixedStep = false;
     bool _log = false;
 };
 

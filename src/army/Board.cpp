@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
 
 namespace ostrel {
@@ -131,6 +132,8 @@ void Board::SaveBoard(Slot* slot) {
     }
     Squad* squad = slot->AssignedSquad();
     UnitController* unit = squad ? squad->UnitPrefab() : nullptr;
+    // A slot's kind and level reach the file together or not at all.
+    std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     if (squad && unit) {
         store->SetEnum(TypeKey(slot->Id), unit->UnitType);
         store->SetInt(LevelKey(slot->Id), squad->Level());
@@ -141,6 +144,7 @@ void Board::SaveBoard(Slot* slot) {
 }
 
 void Board::SaveBoard() {
+    std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     for (Slot* slot : Slots())
         SaveBoard(slot);
 }

@@ -11,6 +11,7 @@
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Application.h"
+#include "platform/storage/StoreBatch.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
 
@@ -130,6 +132,8 @@ void GameplaySimulation::TryMerging() {
             if (!a || !b || !a->PlayerSide() || !b->PlayerSide()) continue;
             if (a->UnitPrefab() != b->UnitPrefab() || a->Level() != b->Level() || a->Level() >= b->MaxLevel())
                 continue;
+            std::unique_ptr<StoreBatch> batch =
+                PlayerPrefs::Batch(); // the merge is stored whole or not at all
             a->RemoveSquad(true);
             b->Upgrade();
             from->AssignSquad(nullptr, true);
@@ -146,6 +150,8 @@ void GameplaySimulation::SwapUnits() {
         return;
     }
     Squads.clear();
+    // Every squad leaves its slot and comes back in one store transaction: the stored board is never empty.
+    std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     for (Slot* slot : board->Slots()) {
         Squad* squad = slot->AssignedSquad();
         if (!squad) continue;

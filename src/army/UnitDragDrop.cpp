@@ -6,6 +6,7 @@
 #include "battle/BattleEffects.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
+#include "persistence/PlayerPrefs.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/StoreBatch.h"
 #include "platform/tween/Tween.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogMgr.h"
@@ -100,6 +102,9 @@ void UnitDragDrop::OnDragEnd() {
     Slot* target = _highlightedSlot.Get();
     if (!target) target = home;
     if (target != home && !target->UnavailableToPlayer) {
+        // The squad leaves its slot and arrives on the other in one store transaction: a move or a merge
+        // cut short by an ended process never loses a squad.
+        std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
         Squad* other = target->AssignedSquad();
         if (!other) {
             if (home) home->AssignSquad(nullptr, true);

@@ -9,6 +9,7 @@ namespace ostrel {
 void RegisterBattleUiMethods() {
     UIMethods::Register<Battlefield>("StartBattle", &Battlefield::StartBattle);
     UIMethods::Register<ViewSwitcher>("ToggleInventoryView", &ViewSwitcher::ToggleInventoryView);
+    UIMethods::Register<ViewSwitcher>("ShowBattlefieldView", &ViewSwitcher::ShowBattlefieldView);
 }
 
 } // namespace ostrel

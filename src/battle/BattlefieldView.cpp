@@ -33,6 +33,7 @@ void BattlefieldView::Fields(FieldVisitor& v) {
     v("DuringBattleOnlyPanel", DuringBattleOnlyPanel);
     v("InventoryPanel", InventoryPanel);
     v("BottomPanel", BottomPanel);
+    v("HiddenInInventoryView", HiddenInInventoryView);
     v("_battlefield", _battlefield);
 }
 
@@ -68,12 +69,16 @@ void BattlefieldView::ShowInventoryPanel() {
     if (Transform* inventory = Settled(InventoryPanel))
         Tween::ScaleY(inventory, 1, 0.65f).SetEase(Ease::OutBack);
     if (Transform* bottom = Settled(BottomPanel)) Tween::Scale(bottom, 0.0f, 0.3f).SetEase(Ease::Linear);
+    for (const Ref<GameObject>& hidden : HiddenInInventoryView)
+        SetActive(hidden, false);
 }
 
 void BattlefieldView::ExitInventoryPanel() {
     if (Transform* inventory = Settled(InventoryPanel))
         Tween::ScaleY(inventory, 0, 0.3f).SetEase(Ease::Linear);
     if (Transform* bottom = Settled(BottomPanel)) Tween::Scale(bottom, 1.0f, 0.65f).SetEase(Ease::OutBack);
+    for (const Ref<GameObject>& hidden : HiddenInInventoryView)
+        SetActive(hidden, true);
 }
 
 } // namespace ostrel

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace ostrel {
@@ -17,8 +19,11 @@ public:
     Ref<GameObject> InventoryPanel;
     /// The bottom button panel (scaled away while the backpack is shown).
     Ref<GameObject> BottomPanel;
+    /// Labels and buttons at the top of the screen, hidden while the backpack is shown: its camera
+    /// brings the enemy squads up behind them.
+    std::vector<Ref<GameObject>> HiddenInInventoryView;
 
-    /// Editor fields: the four panels and "_battlefield".
+    /// Editor fields: the four panels, "HiddenInInventoryView" and "_battlefield".
     void Fields(FieldVisitor& v) override;
     /// Listens to the battle's load and start and to the camera switcher's backpack events.
     void Awake() override;
@@ -29,9 +34,11 @@ public:
     void ShowBeforeBattlePanel();
     /// The during-battle panel on, the before-battle panel off.
     void ShowDuringBattlePanel();
-    /// Scales the backpack panel in (0.65 s, OutBack) and the bottom panel away (0.3 s, Linear).
+    /// Scales the backpack panel in (0.65 s, OutBack) and the bottom panel away (0.3 s, Linear); hides
+    /// the top labels.
     void ShowInventoryPanel();
-    /// Scales the backpack panel away (0.3 s, Linear) and the bottom panel back (0.65 s, OutBack).
+    /// Scales the backpack panel away (0.3 s, Linear) and the bottom panel back (0.65 s, OutBack); shows
+    /// the top labels again.
     void ExitInventoryPanel();
 
 private:

@@ -2,6 +2,8 @@
 
 #include "battle/Battlefield.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/input/Input.h"
+#include "shell/DialogMgr.h"
 
 namespace ostrel {
 
@@ -29,6 +31,12 @@ void ViewSwitcher::OnDestroy() {
         battlefield->BattlefieldLoadedEvent.Remove(this, &ViewSwitcher::ResetState);
         battlefield->BattleStartedEvent.Remove(this, &ViewSwitcher::ShowDuringBattleView);
     }
+}
+
+void ViewSwitcher::Update() {
+    if (!_unitFocusActive || !Input::GetKeyDown(KeyCode::Escape)) return;
+    if (const DialogMgr* dialogs = DialogMgr::Instance(); dialogs && dialogs->AreThereActiveDialogs) return;
+    ShowBattlefieldView();
 }
 
 void ViewSwitcher::ResetState() {

@@ -27,6 +27,8 @@ public:
     void Awake() override;
     /// Stops following the battlefield.
     void OnDestroy() override;
+    /// The back key leaves the backpack view, unless a dialog stands over it.
+    void Update() override;
 
     /// Both cameras to priority 0; whether the backpack view is shown is kept.
     void ResetState();

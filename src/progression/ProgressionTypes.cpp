@@ -9,6 +9,10 @@
 #include "progression/DeveloperPanel.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
+#include "progression/KeyBubble.h"
+#include "progression/KeyCollectible.h"
+#include "progression/KeyPanel.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/LevelTextView.h"
 #include "progression/Money.h"
 #include "progression/MoneyEarnedThisBattleView.h"
@@ -32,6 +36,10 @@ void RegisterProgressionTypes() {
     TypeRegistry::RegisterComponent<CurrencyMainPanel>();
     TypeRegistry::RegisterComponent<VictoryDialog>();
     TypeRegistry::RegisterComponent<OpenChestDialog>();
+    TypeRegistry::RegisterComponent<LevelFailedDialog>();
+    TypeRegistry::RegisterComponent<KeyPanel>();
+    TypeRegistry::RegisterComponent<KeyBubble>();
+    TypeRegistry::RegisterComponent<KeyCollectible>();
     TypeRegistry::RegisterComponent<LevelTextView>();
     TypeRegistry::RegisterComponent<ProgressionPanel>();
     TypeRegistry::RegisterComponent<ProgressionPanelEntry>();

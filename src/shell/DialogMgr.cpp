@@ -1,15 +1,26 @@
 #include "shell/DialogMgr.h"
 
+#include "platform/ui/RectTransform.h"
+#include "shell/Const.h"
+
 namespace ostrel {
+
+namespace {
+// How long the background takes to dim or clear.
+constexpr float kBackgroundFade = 0.35f;
+} // namespace
 
 void DialogMgr::Fields(FieldVisitor& v) {
     v("currentCanvas", currentCanvas);
+    v("currentGraphicRaycaster", currentGraphicRaycaster);
+    v("dialogBackground", dialogBackground);
 }
 
-// The dialog templates are the loaded templates that carry a dialog; the constants holder's ordered
-// list takes their place once it exists.
 std::vector<BaseDialog*> DialogMgr::DialogTemplates() {
-    return Resources::FindObjectsOfTypeAll<BaseDialog>();
+    std::vector<BaseDialog*> templates;
+    for (const Ref<BaseDialog>& entry : Const::Dialogs().dialogs)
+        if (BaseDialog* dialog = entry.Get()) templates.push_back(dialog);
+    return templates;
 }
 
 void DialogMgr::DialogShowRequested(BaseDialog* dialog) {
@@ -22,9 +33,20 @@ void DialogMgr::DialogShowRequested(BaseDialog* dialog) {
 
 void DialogMgr::ShowDialog(BaseDialog* dialog) {
     AreThereActiveDialogs = true;
+    if (CanvasRaycaster* raycaster = currentGraphicRaycaster.Get()) raycaster->SetEnabled(true);
+    if (DialogBackground* background = dialogBackground.Get()) {
+        if (dialog->ShowDialogBackground())
+            background->FadeIn(kBackgroundFade);
+        else
+            background->FadeOut(kBackgroundFade);
+    }
     currentDialog = dialog;
     dialog->OnBeforeActivation();
     dialog->gameObject()->SetActive(true);
+    if (RectTransform* rect = dialog->thisRect()) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
     dialog->DialogMgrShow();
 }
 
@@ -43,6 +65,11 @@ void DialogMgr::OnDialogClosed(BaseDialog* dialog) {
         }
     }
     AreThereActiveDialogs = false;
+    if (DialogBackground* background = dialogBackground.Get()) background->FadeOut(kBackgroundFade);
+}
+
+void DialogMgr::HideDialogBackground() {
+    if (DialogBackground* background = dialogBackground.Get()) background->FadeOut(0);
 }
 
 void DialogMgr::OnDialogBackgroundClicked() {

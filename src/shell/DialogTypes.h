@@ -2,7 +2,8 @@
 
 namespace ostrel {
 
-/// Registers the dialog framework's component classes for content by name (DialogMgr).
+/// Registers the dialog framework's component classes and UI methods for content by name
+/// (DialogMgr, DialogBackground, ScreenLoadTransition; BaseDialog.Hide for close buttons).
 void RegisterDialogTypes();
 
 } // namespace ostrel

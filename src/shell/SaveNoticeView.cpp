@@ -17,7 +17,10 @@ void SaveNoticeView::Start() {
         shown->SetActive(false);
         return;
     }
-    if (Text* text = messageText.Get()) text->SetText(Wrap(Pending, LINE_LENGTH));
+    // The label's own words are the player's; the store's report, with the file's new name, goes to the
+    // command's output and the log. A label left empty shows the report itself.
+    if (Text* text = messageText.Get(); text && text->text().empty())
+        text->SetText(Wrap(Pending, LINE_LENGTH));
     Pending.clear();
     shown->SetActive(true);
     StartCoroutine(HideLater());

@@ -10,14 +10,15 @@ namespace ostrel {
 class GameObject;
 class Text;
 
-/// Tells the player in the window what the save store reported when it was opened (a damaged file
-/// moved aside and a fresh one started): a panel with the message, shown when the main scene starts
-/// and gone after a few seconds or at a tap.
+/// Tells the player in the window that the save store found its file damaged when it was opened (the
+/// file moved aside and a fresh one started): a panel with the label's message, shown when the main
+/// scene starts and gone after a few seconds or at a tap. A label without text shows the store's own
+/// report instead.
 class SaveNoticeView : public Component {
 public:
     /// Seconds the notice stays up.
     static constexpr float SHOW_SECONDS = 8.0f;
-    /// The message waiting for the next main scene (set by the start-up code), empty for none.
+    /// The store's report waiting for the next main scene (set by the start-up code), empty for none.
     static inline std::string Pending;
 
     /// The panel shown with the message.

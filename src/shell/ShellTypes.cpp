@@ -5,10 +5,15 @@
 #include "shell/AppMgr.h"
 #include "shell/AspectRatioScaler.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonBase.h"
+#include "shell/ButtonBaseEventTrigger.h"
+#include "shell/ButtonMoveAnimation.h"
+#include "shell/ColorButton.h"
 #include "shell/Const.h"
 #include "shell/DDOL.h"
 #include "shell/DeveloperTools.h"
 #include "shell/DisableOnAwake.h"
+#include "shell/DisabledButtonShake.h"
 #include "shell/EngineThread.h"
 #include "shell/FollowingPoolable.h"
 #include "shell/GMgr.h"
@@ -18,6 +23,7 @@
 #include "shell/InitialScript.h"
 #include "shell/LongPressTrigger.h"
 #include "shell/ManualPoolable.h"
+#include "shell/MaskButtonGlow.h"
 #include "shell/MenuPool.h"
 #include "shell/OstrelConstants.h"
 #include "shell/ResolutionScript.h"
@@ -73,6 +79,18 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterAsset<OstrelConstants>();
     UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
+    TypeRegistry::RegisterComponent<ButtonBaseEventTrigger>();
+    TypeRegistry::RegisterComponent<ButtonBase>();
+    TypeRegistry::RegisterComponent<ButtonMoveAnimation>();
+    TypeRegistry::RegisterComponent<MaskButtonGlow>();
+    TypeRegistry::RegisterComponent<ColorButton>();
+    TypeRegistry::RegisterComponent<DisabledButtonShake>();
+    UIMethods::Register<ButtonBase, bool>("ToggleGrey", &ButtonBase::ToggleGrey);
+    UIMethods::Register<ButtonBase, bool>("SetButtonEnabled", &ButtonBase::SetButtonEnabled);
+    UIMethods::Register<ButtonBase, bool>("SetSoundDisabled", &ButtonBase::SetSoundDisabled);
+    UIMethods::Register<ColorButton, bool>("ToggleActive", &ColorButton::ToggleActive);
+    UIMethods::Register<ColorButton, std::string>("SetText", &ColorButton::SetText);
+    UIMethods::Register<DisabledButtonShake>("Shake", &DisabledButtonShake::Shake);
     TypeRegistry::RegisterComponent<ResolutionScript>();
     TypeRegistry::RegisterComponent<InitialScript>();
     TypeRegistry::RegisterComponent<DeveloperTools>();

@@ -27,6 +27,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StaticState.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/input/Input.h"
@@ -152,8 +153,11 @@ protected:
     glm::vec2 BagButton() { return CentreOf("BackpackButton"); }
     glm::vec2 OkButton() { return CentreOf("OkButton"); }
     glm::vec2 OneMoreButton() { return CentreOf("OpenAnotherOneButton"); }
-    /// A mouse click at a screen point, over one frame.
+    /// A mouse click at a screen point, over one frame (after the game's first 0.2 s, whose clicks a
+    /// button drops).
     void Click(glm::vec2 at) {
+        while (Time::timeAsDouble() < 0.25)
+            world.StepFrames(1);
         Input::QueueMouseMove(at);
         Input::QueueMouseButton(0, true);
         Input::QueueMouseButton(0, false);

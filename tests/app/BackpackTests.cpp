@@ -6,6 +6,7 @@
 #include "battle/UnitData.h"
 #include "battle/ViewSwitcher.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -31,6 +32,14 @@ protected:
     }
     void Tap(int slot) { Click(ScreenOf(PlayerSlot(slot))); }
     std::string Caption(int i) { return Entry(i)->LevelText->text(); }
+    /// The scene object at `path` ("Root/Child/..."), found even while inactive.
+    GameObject* Find(const std::string& path) {
+        for (GameObject* root : world.engine().activeScene().GetRootGameObjects())
+            if (path.rfind(root->GetName() + "/", 0) == 0)
+                if (Transform* found = root->transform()->Find(path.substr(root->GetName().size() + 1)))
+                    return found->gameObject();
+        return nullptr;
+    }
 };
 
 TEST_F(BackpackTest, AStoredSquadLeavesTheBoardAndComesBackAfterARestart) {
@@ -108,6 +117,36 @@ TEST_F(BackpackTest, TheBattlefieldViewIgnoresEntriesAndTheBackpackViewDrags) {
     EXPECT_FALSE(inventory().IsInventoryShown);
     DragSlot(0, 4);
     EXPECT_EQ(Layout(playerBoard()), "1:Archer 0, 4:Infantry 0") << "dragging is back";
+}
+
+// The way out of the backpack view: the back key or the panel's close button, besides the bag
+// button. The top labels give way to the enemy squads the backpack's camera brings up behind them.
+TEST_F(BackpackTest, TheBackKeyAndTheCloseButtonLeaveTheBackpackView) {
+    GameObject* level = Find("MainCanvas/BeforeBattleOnlyPanel/LevelTextView");
+    GameObject* money = Find("MainCanvas/TopBar");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(money, nullptr);
+    OpenBackpack();
+    EXPECT_FALSE(level->activeInHierarchy());
+    EXPECT_FALSE(money->activeInHierarchy());
+    Input::QueueKey(KeyCode::Escape, true);
+    world.StepFrames(1);
+    Input::QueueKey(KeyCode::Escape, false);
+    world.StepSeconds(1.2);
+    EXPECT_FALSE(inventory().IsInventoryShown) << "the back key leaves";
+    EXPECT_TRUE(level->activeInHierarchy());
+    EXPECT_TRUE(money->activeInHierarchy());
+    Input::QueueKey(KeyCode::Escape, true);
+    world.StepFrames(1);
+    Input::QueueKey(KeyCode::Escape, false);
+    EXPECT_FALSE(inventory().IsInventoryShown) << "and does not open it again";
+
+    OpenBackpack();
+    Click(CentreOf("CloseButton"));
+    world.StepSeconds(1.2);
+    EXPECT_FALSE(inventory().IsInventoryShown) << "the close button leaves";
+    DragSlot(0, 4);
+    EXPECT_EQ(Layout(playerBoard()), "4:Infantry 0") << "and dragging is back";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(MainSceneBattleButton, AClickOnTheButtonStartsTheBattle) {
     PlayerPrefs::Bind(store.database.get());
     ASSERT_EQ(world.LoadShippedContent(), "");
     ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
-    world.StepFrames(2);
+    world.StepSeconds(0.5); // a button drops clicks in the first 0.2 s of the game
     Battlefield* field = world.engine().FindObjectOfType<Battlefield>();
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->BattleInProgress);

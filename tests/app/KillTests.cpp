@@ -4,6 +4,7 @@
 // (default 20, with the stop level 51); OSTREL_KILLS=200 OSTREL_KILL_STOP_LEVEL=150 is the long run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -87,6 +88,9 @@ std::string IntegrityCheck(const fs::path& file) {
 struct Stored {
     int level = 0;
     int money = 0;
+    // The army's worth: a squad of level L counts 2^L, so a merge keeps it, a move keeps it, a purchase
+    // raises it, and only a squad lost from the store lowers it.
+    long long worth = 0;
     std::vector<std::string> broken;
 };
 
@@ -114,6 +118,7 @@ Stored Read(const fs::path& data) {
         const std::string key = "Board 0 " + std::to_string(slot) + " ";
         const bool hasType = saves.KeyExists(key + "Type"), hasLevel = saves.KeyExists(key + "Level");
         if (hasType != hasLevel) stored.broken.push_back("slot " + std::to_string(slot) + " is half stored");
+        if (hasLevel && hasType) stored.worth += 1LL << std::clamp(saves.GetInt(key + "Level", 0), 0, 40);
         if (hasLevel && saves.GetInt(key + "Level", 0) < 0)
             stored.broken.push_back("slot " + std::to_string(slot) + " holds level " +
                                     std::to_string(saves.GetInt(key + "Level", 0)));
@@ -129,6 +134,7 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     // Most kills land in the middle of play, some during start-up.
     std::uniform_int_distribution<int> lifeMs(20, 250);
     int lastLevel = 0;
+    long long lastWorth = 0;
     for (int killed = 0; killed < kills;) {
         pid_t pid = StartSimulation(data, out, stopLevel);
         ASSERT_GT(pid, 0);
@@ -146,7 +152,9 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
             ADD_FAILURE() << "after kill " << killed << ": " << line;
         ASSERT_TRUE(stored.broken.empty());
         EXPECT_GE(stored.level, lastLevel) << "the level went back at kill " << killed;
+        EXPECT_GE(stored.worth, lastWorth) << "a squad was lost at kill " << killed;
         lastLevel = stored.level;
+        lastWorth = stored.worth;
     }
     // Left alone, the run goes on from where it was to the stop level.
     pid_t pid = StartSimulation(data, out, stopLevel);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/RectTransform.h"
 
@@ -49,6 +50,9 @@ void ScreenTaps::Hold(const GameObject* element, double seconds) {
 }
 
 void ScreenTaps::Play(const std::string& script) {
+    // A button drops the clicks of the game's first 0.2 s.
+    while (Time::timeAsDouble() < 0.25)
+        _world.StepFrames(1);
     std::vector<std::string> errors;
     auto parsed = InputScript::Parse(script, "taps", errors);
     ASSERT_TRUE(parsed) << (errors.empty() ? "" : errors[0]);

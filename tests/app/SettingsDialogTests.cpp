@@ -96,6 +96,7 @@ TEST_F(SettingsDialogTest, EachSwitchIsStoredAndMirroredAtOnceAndItsIconDims) {
         EXPECT_FALSE(c.stored->Value());
         EXPECT_FALSE((GameSettings::Instance()->*c.mirror)());
         EXPECT_EQ((dialog->*c.icon)->color(), SettingsDialog::IconInactive());
+        world.StepSeconds(0.25); // a button counts two clicks under 200 ms apart once
         taps.Tap(Part(dialog, c.row));
         EXPECT_TRUE(c.stored->Value());
         EXPECT_TRUE((GameSettings::Instance()->*c.mirror)());

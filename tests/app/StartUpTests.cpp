@@ -204,14 +204,18 @@ TEST_F(StartUpTest, DeletingThePreferencesAlsoForgetsTheBoardSoTheNextLaunchIsAF
 }
 
 TEST_F(StartUpTest, ADamagedSaveIsToldInTheWindowWhenTheMainSceneStarts) {
-    SaveNoticeView::Pending = "Your saved progress could not be read, so a new save was started.";
+    SaveNoticeView::Pending =
+        "Your saved progress could not be read, so a new save was started. The old save "
+        "was kept as /data/save.db.damaged-20261225T093027Z.";
     ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
     world.StepFrames(1);
     SaveNoticeView* notice = world.engine().FindObjectOfType<SaveNoticeView>();
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(notice->panel->activeSelf());
-    EXPECT_EQ(notice->messageText->text(),
-              "Your saved progress could not be\nread, so a new save was started.");
+    // The player reads the scene's words, not the store's report with its file name.
+    EXPECT_EQ(
+        notice->messageText->text(),
+        "Your saved progress could not be read,\nso a new game was started.\nThe old save was kept aside.");
     EXPECT_TRUE(SaveNoticeView::Pending.empty());
     world.StepSeconds(SaveNoticeView::SHOW_SECONDS + 0.1);
     EXPECT_FALSE(notice->panel->activeSelf());

@@ -68,11 +68,11 @@ protected:
     void WinAndContinue() {
         VictoryDialog* victory = WaitFor<VictoryDialog>(40);
         ASSERT_NE(victory, nullptr) << "no victory";
-        Press(victory, "Panel/ContinueButton");
+        Press(victory, "Main/ContinueButton");
         world.StepSeconds(2);
         if (OpenChestDialog* chest = world.engine().FindObjectOfType<OpenChestDialog>()) {
             world.StepSeconds(1.5);
-            Press(chest, "Panel/ContinueButton");
+            Press(chest, "MainPanel/OpenChestPanel/SkipButton"); // closed unopened: nothing is lost
             world.StepSeconds(1.5);
         }
         ASSERT_FALSE(battlefield().BattleInProgress);

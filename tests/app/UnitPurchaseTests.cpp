@@ -121,7 +121,7 @@ TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 120.0f / 150.0f, 1e-5f);
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/DamageSlider")->normalizedValue(), 15.0f / 25.0f, 1e-5f);
     EXPECT_EQ(DialogPart<Text>("UnitCard/DamageSliderText")->text(), "Damage");
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "40");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "40");
     world.StepSeconds(1);
     Click(OkButton());
     world.StepFrames(2);
@@ -164,7 +164,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     Click(BuyButton());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Storage::Money.Value(), 100);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "100");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "100");
     world.StepSeconds(1);
     UnitBoughtDialog* first = Dialog();
     Click(OneMoreButton());
@@ -175,7 +175,7 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     world.StepFrames(3);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_NE(Dialog(), first);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText")->text(), "130");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "130");
     Storage::Money.SetValue(129);
     Money::AddMoney(0);
     world.StepSeconds(1);
@@ -192,7 +192,7 @@ TEST_F(UnitPurchaseTest, TheOtherPriceTurnsAffordableWhenMoneyArrives) {
     StartScene();
     Storage::Money.SetValue(10);
     Click(BuyButton());
-    Text* price = DialogPart<Text>("OpenAnotherOneButton/AnotherUnitCostText");
+    Text* price = DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText");
     ASSERT_NE(price, nullptr);
     Color poor = price->color();
     Money::AddMoney(40);

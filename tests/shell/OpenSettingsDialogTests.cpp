@@ -28,8 +28,10 @@ TEST(OpenSettingsDialog, CreatesInitialisesAndShowsTheSettingsDialog) {
     ASSERT_TRUE(store.Ok());
     PlayerPrefs::Bind(store.database.get());
     ASSERT_EQ(
-        world.LoadContent({{"templates/dialogs/Settings", R"({"components": [{"type": "InitCounting"}]})"},
-                           {"scenes/Main", R"({"objects": [{"name": "Managers", "components": [
+        world.LoadContent(
+            {{"templates/dialogs/Settings", R"({"components": [{"type": "InitCounting"}]})"},
+             {"assets/Const", R"({"type": "Const", "dialogs": {"dialogs": ["templates/dialogs/Settings"]}})"},
+             {"scenes/Main", R"({"objects": [{"name": "Managers", "components": [
                                      {"type": "GameSettings"}, {"type": "DialogMgr"}]}]})"}}),
         "");
     ASSERT_TRUE(world.LoadScene("Main"));

@@ -138,9 +138,10 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     effect("SmallExplosionFire", {{"type", "GenericPoolable"}, {"poolCount", 2}, {"LifeTime", 1}});
     for (const auto& [path, j] : o.extraFiles)
         add(path, j);
-    // The battle's own two sounds; nothing else is played here.
+    // The battle's own two sounds and the victory dialog's fanfare; nothing else is played here.
     add("assets/Sounds/FX/BattleStartHorn", {{"type", "AudioClip"}, {"length", 1.5}});
     add("assets/Sounds/FX/VictoryCheering", {{"type", "AudioClip"}, {"length", 2}});
+    add("assets/Sounds/FX/VictoryFanfares", {{"type", "AudioClip"}, {"length", 2}});
     add("assets/Sounds/Units/Hit", {{"type", "AudioClip"}, {"length", 0.4}});
 
     if (o.startUpChecked)
@@ -228,6 +229,10 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     if (o.dialogs) {
         add("templates/dialogs/VictoryDialog", {{"components", {{{"type", "VictoryDialog"}}}}});
         add("templates/dialogs/OpenChestDialog", {{"components", {{{"type", "OpenChestDialog"}}}}});
+        add("assets/Const",
+            {{"type", "Const"},
+             {"dialogs",
+              {{"dialogs", {"templates/dialogs/VictoryDialog", "templates/dialogs/OpenChestDialog"}}}}});
     }
 
     // Player slots: rows of three from the front (z = -3), centre, left, right; enemy slots: rows from

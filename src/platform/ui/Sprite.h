@@ -15,6 +15,7 @@ public:
         v("texture", texture);
         v("rect", rect);
         v("pivot", pivot);
+        v("border", border);
     }
 
     /// The texture file, relative to the content folder.
@@ -23,6 +24,9 @@ public:
     glm::vec4 rect{0, 0, 0, 0};
     /// The sprite's own pivot, as a fraction of its size.
     glm::vec2 pivot{0.5f, 0.5f};
+
+    /// Edges that a sliced image keeps unstretched, in pixels: left, bottom, right, top.
+    glm::vec4 border{0, 0, 0, 0};
 
     /// Width and height in pixels.
     glm::vec2 size() const { return {rect.z, rect.w}; }

@@ -96,6 +96,29 @@ TEST_F(Widgets, FillAmountIsClampedAndNaNKeepsTheLastValue) {
     }
 }
 
+// A sliced 64-pixel sprite with 16-pixel borders on a 200 x 100 rect: corners stay 16 units (32 at a
+// multiplier of 0.5), the middle stretches; a rect too small for two borders shrinks them alike.
+TEST(SlicedImage, BordersKeepTheirSizeAndShrinkOnlyWhenTheRectIsTooSmall) {
+    const glm::vec4 uv{0, 0, 1, 1};
+    const glm::vec2 sprite{64, 64};
+    const glm::vec4 border{16, 16, 16, 16};
+    std::vector<Image::Slice> s = Image::Slices({{0, 0}, {200, 100}}, uv, sprite, border, 1);
+    ASSERT_EQ(s.size(), 9u);
+    EXPECT_EQ(s[0].rect, (UIRect{{0, 0}, {16, 16}}));
+    EXPECT_EQ(s[0].uv, glm::vec4(0, 0, 0.25f, 0.25f));
+    EXPECT_EQ(s[4].rect, (UIRect{{16, 16}, {168, 68}})) << "the middle stretches";
+    EXPECT_EQ(s[4].uv, glm::vec4(0.25f, 0.25f, 0.75f, 0.75f));
+    EXPECT_EQ(s[8].rect, (UIRect{{184, 84}, {16, 16}}));
+
+    s = Image::Slices({{0, 0}, {200, 100}}, uv, sprite, border, 0.5f);
+    EXPECT_EQ(s[0].rect, (UIRect{{0, 0}, {32, 32}}));
+
+    s = Image::Slices({{10, 0}, {20, 100}}, uv, sprite, border, 1);
+    ASSERT_EQ(s.size(), 6u) << "no middle column left";
+    EXPECT_EQ(s[0].rect, (UIRect{{10, 0}, {10, 16}}));
+    EXPECT_TRUE(Image::Slices({{0, 0}, {20, 20}}, uv, {0, 0}, border, 1).empty()) << "no sprite size";
+}
+
 TEST_F(Widgets, CanvasGroupsMultiplyAlphaAndCombineFlags) {
     GameObject* outer = GameObject::Create("Dialog");
     GameObject* inner = GameObject::Create("Panel");

@@ -167,7 +167,8 @@ int SdlRunner::Run() {
 
         _renderSeconds = 0;
         _captureFinal = !_options.screenshot.empty() && _options.frames > 0 && _frames + 1 == _options.frames;
-        _engine.Frame(_clock.Tick(frameStart));
+        const double step = _clock.Tick(frameStart);
+        _engine.Frame(_options.fixedStep > 0 ? _options.fixedStep : step);
         const double frameEnd = Now();
         _window.Swap();
         const double shown = Now();

@@ -25,6 +25,7 @@ struct SdlRunOptions {
     std::filesystem::path contentRoot; ///< where sprite texture and sound files are found
     int multisamples = 4;              ///< anti-aliasing samples (0 for none)
     bool sound = true;                 ///< open the audio device
+    double fixedStep = 0;              ///< game seconds per frame whatever the real time; 0: real time
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs

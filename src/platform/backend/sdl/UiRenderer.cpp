@@ -83,6 +83,16 @@ void UiRenderer::DrawImage(const Image& image, float alpha) {
 
     glm::vec2 lo = r.min, hi = r.max();
     glm::vec4 uv = region.uv;
+    if (const Sprite* sprite = image.sprite.Get(); image.type == ImageType::Sliced && sprite) {
+        for (const Image::Slice& slice :
+             Image::Slices(r, uv, sprite->size(), sprite->border, image.pixelsPerUnitMultiplier)) {
+            const glm::vec2 a = slice.rect.min, b = slice.rect.max();
+            const glm::vec3 corners[4] = {ToWorld(m, a.x, a.y), ToWorld(m, a.x, b.y), ToWorld(m, b.x, b.y),
+                                          ToWorld(m, b.x, a.y)};
+            _batch.Quad(region.texture, corners, slice.uv, color);
+        }
+        return;
+    }
     if (image.type == ImageType::Filled) {
         const float f = image.fillAmount();
         if (f <= 0) return;

@@ -17,11 +17,11 @@ class GameObject;
 class Image;
 class Text;
 
-/// Draws UI trees into a QuadBatch: images (plain, sprites, filled horizontally, vertically or
-/// radially), texts and particle effects, parent before children and later siblings over earlier ones, each
-/// faded by the canvas groups above it. A nested canvas that is disabled hides its part of the tree.
-/// Screen-space canvases are drawn in pixels with texts on whole pixels; world-space ones where their rects
-/// stand.
+/// Draws UI trees into a QuadBatch: images (plain, sprites, sliced, filled horizontally, vertically or
+/// radially), texts and particle effects (in the canvas's units), parent before children and later
+/// siblings over earlier ones, each faded by the canvas groups above it. A nested canvas that is disabled
+/// hides its part of the tree. Screen-space canvases are drawn in pixels with texts on whole pixels;
+/// world-space ones where their rects stand.
 class UiRenderer {
 public:
     /// Draws with these, which must outlive it.

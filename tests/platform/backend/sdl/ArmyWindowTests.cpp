@@ -108,6 +108,12 @@ RectTransform* Shown(const std::string& name) {
     return nullptr;
 }
 
+/// The colour a button shows: its visual's (the part that shrinks while held), else its own image's.
+Color FaceColour(const RectTransform& button) {
+    const Transform* visual = button.Find("Visual");
+    return (visual ? visual->GetComponent<Image>() : button.GetComponent<Image>())->color();
+}
+
 glm::vec2 ScreenOf(const glm::vec3& world) {
     glm::vec3 s = Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
@@ -158,7 +164,7 @@ TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
     Screen::SetSize(test::WIDTH, HEIGHT);
     ASSERT_EQ(game.Open(content, "Ostrel_MainScene", seed), "");
     ScriptedMouse mouse(game.runner());
-    mouse.Wait(10);
+    mouse.Wait(20); // a button drops the clicks of the game's first 0.2 s
     Board* board = PlayerBoard();
     ASSERT_NE(board, nullptr);
     auto slotAt = [&](int id) {
@@ -180,7 +186,7 @@ TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
     ASSERT_NE(okButton, nullptr);
     glm::vec2 okLo, okHi;
     ScreenRect(*okButton, okLo, okHi);
-    const Color okColour = okButton->GetComponent<Image>()->color();
+    const Color okColour = FaceColour(*okButton);
     press("OkButton");
     mouse.WaitSeconds(1.6);
     ASSERT_EQ(board->Slots()[1]->AssignedSquad() != nullptr, true) << "the bought squad stands on slot 1";
@@ -252,7 +258,7 @@ TEST_F(WindowSmoke, TheArmyIsBoughtMergedStoredAndWinsWithTheMouse) {
     ASSERT_NE(continueButton, nullptr);
     glm::vec2 lo, hi;
     ScreenRect(*continueButton, lo, hi);
-    EXPECT_GT(ShareNear(last, lo, hi, Of(continueButton->GetComponent<Image>()->color()), 40), 0.4f)
+    EXPECT_GT(ShareNear(last, lo, hi, Of(FaceColour(*continueButton)), 40), 0.4f)
         << "the victory dialog is shown";
 
     StoreDatabase::OpenResult played = StoreDatabase::OpenInFolder(dir / "data");
