@@ -33,7 +33,7 @@ play: build
 	$(BUILD)/src/app/ostrel play $(ARGS)
 
 asan:
-	$(MAKE) test PRESET=asan
+	LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp$(if $(LSAN_OPTIONS),:$(LSAN_OPTIONS))" $(MAKE) test PRESET=asan
 
 # The fuzz targets under libFuzzer (clang), FUZZ_SECONDS each (default 60); make test runs their corpora only.
 fuzz: build/.bootstrap-stamp
