@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "army/Board.h"
 #include "army/GameplaySimulation.h"
@@ -46,25 +47,8 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-class GameplaySimulationTest : public ::testing::Test {
+class GameplaySimulationTest : public test::ShippedGameTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        Application::SetPersistentDataPath(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
-    }
-    void TearDown() override {
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
-    }
-    static void ResetStatics() { StaticState::ResetAll(); }
     // The development scene with the run stopping at its first load, so the test drives the turn's steps.
     GameplaySimulation& StartStopped() {
         Storage::BattlefieldLevel.SetValue(0);
@@ -92,9 +76,6 @@ protected:
                         KindName(squad->UnitPrefab()->UnitType) + " " + std::to_string(squad->Level());
         return text;
     }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 TEST_F(GameplaySimulationTest, StopAtOrBelowTheStoredLevelWritesTheHeaderAlone) {

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/device/TempFolder.h"
 #include "platform/storage/StoreDatabase.h"
 
 namespace ostrel {
@@ -31,11 +32,6 @@ int FromEnvironment(const char* name, int fallback) {
     char* end = nullptr;
     long value = std::strtol(text, &end, 10);
     return (*end == '\0' && value > 0 && value < 1000000) ? static_cast<int>(value) : fallback;
-}
-
-fs::path TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "ostrel-kill-XXXXXX").string();
-    return mkdtemp(pattern.data());
 }
 
 /// Starts `ostrel simulate` in place on `data`, its output thrown away; returns its process id.
@@ -129,7 +125,9 @@ Stored Read(const fs::path& data) {
 TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     const int kills = FromEnvironment("OSTREL_KILLS", 20);
     const int stopLevel = FromEnvironment("OSTREL_KILL_STOP_LEVEL", 51);
-    const fs::path data = TempDir(), out = data / "out";
+    const TempFolder folder("ostrel-kill-");
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path data = folder.path(), out = data / "out";
     std::mt19937 random(20261225);
     // Most kills land in the middle of play, some during start-up.
     std::uniform_int_distribution<int> lifeMs(20, 250);
@@ -167,7 +165,6 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     EXPECT_GE(stored.level, stopLevel);
     std::printf("%d kills survived; level %d at the last kill, %d at the end\n", kills, lastLevel,
                 stored.level);
-    fs::remove_all(data);
 }
 
 } // namespace

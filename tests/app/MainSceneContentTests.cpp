@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "army/Board.h"
 #include "army/FormationSingle.h"
@@ -45,25 +46,8 @@ std::string KindName(UnitType kind) {
     return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
 }
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public test::ShippedGameTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
-    }
-    void TearDown() override {
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
-    }
-    static void ResetStatics() { StaticState::ResetAll(); }
-
     /// Loads the main scene at a stored level and runs its first frame, in which the first battle loads.
     void StartScene(int level = 0) {
         Storage::BattlefieldLevel.SetValue(level);
@@ -99,9 +83,6 @@ protected:
             }
         return text;
     }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 TEST_F(MainSceneTest, FreshInstallPutsOneInfantryFrontCentreAgainstTheFirstArmy) {

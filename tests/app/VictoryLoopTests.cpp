@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
@@ -32,28 +33,12 @@ constexpr glm::vec2 kVictoryContinue{270, 310};
 constexpr glm::vec2 kChestOpen{270, 330};
 constexpr glm::vec2 kChestContinue{270, 190};
 
-void ResetRooms() {
-    StaticState::ResetAll();
-}
-
-class MainSceneVictory : public ::testing::Test {
+class MainSceneVictory : public test::ShippedGameTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        ResetRooms();
-        auto opened = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(opened.Ok()) << opened.error;
-        store = std::move(opened.database);
-        PlayerPrefs::Bind(store.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
-    }
     void TearDown() override {
         for (const std::string& line : world.logLines())
             EXPECT_TRUE(line.rfind("error:", 0) != 0 && line.rfind("warning:", 0) != 0) << line;
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetRooms();
+        ShippedGameTest::TearDown();
     }
     // The main scene at a stored level.
     void Start(int level) {
@@ -78,9 +63,6 @@ protected:
     Battlefield& field() { return *world.engine().FindObjectOfType<Battlefield>(); }
     float Earned() { return field().MoneyEarnedThisBattle->Value(); }
     CardsMgr& cards() { return *CardsMgr::Instance(); }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> store;
 };
 
 TEST_F(MainSceneVictory, TheFirstBattleIsWonAndContinueLoadsTheNextLevel) {
