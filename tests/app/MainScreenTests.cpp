@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "battle/BattleStatsView.h"
 #include "battle/BattleTypes.h"
@@ -35,27 +36,14 @@
 namespace ostrel {
 namespace {
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public test::ShippedGameTest {
 protected:
-    void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
-    }
     void TearDown() override {
         for (const std::string& line : world.logLines())
             if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0)
                 ADD_FAILURE() << "logged " << line;
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
+        ShippedGameTest::TearDown();
     }
-    static void ResetStatics() { StaticState::ResetAll(); }
     void StartScene(int level) {
         Storage::BattlefieldLevel.SetValue(level);
         ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
@@ -70,9 +58,6 @@ protected:
         ADD_FAILURE() << "no level label in " << panel;
         return {};
     }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 TEST_F(MainScreenTest, TheThemeChangesEveryTwoLevelsAndCyclesThroughTheFour) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "battle/BattleTypes.h"
 #include "battle/Battlefield.h"
@@ -37,27 +38,19 @@
 namespace ostrel {
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public test::ShippedGameTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-        PublisherSdk::SetDataFolder(world.dataDir());
-        Application::SetPersistentDataPath(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
+        ResetStartUp();
+        ShippedGameTest::SetUp();
     }
     void TearDown() override {
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
+        ShippedGameTest::TearDown();
+        ResetStartUp();
         Log::SetEnabled(true);
     }
-    static void ResetStatics() {
-        StaticState::ResetAll();
+    // What start-up keeps outside the engine's static state.
+    static void ResetStartUp() {
         DeveloperTools::DebugMode = false;
         SaveNoticeView::Pending.clear();
     }
@@ -74,9 +67,6 @@ protected:
             if (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0) lines.push_back(line);
         return lines;
     }
-
-    test::TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 TEST(ResolutionTarget, WideDisplaysAreLoweredToSevenTenthsButNotBelow800) {
