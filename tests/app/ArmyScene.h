@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/GameContent.h"
+#include "app/ShippedGameTest.h"
 #include "army/ArmyTypes.h"
 #include "army/Board.h"
 #include "army/Slot.h"
@@ -41,23 +42,13 @@
 
 namespace ostrel::test {
 
-class ArmySceneTest : public ::testing::Test {
+class ArmySceneTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        ResetStatics();
-        OpenStore();
+        ShippedGameTest::SetUp();
         // These tests play an army whose owner finished the tutorial: every button is shown.
         Tutorial::SetTutorialState(Tutorial::DONE_STATE);
-        PublisherSdk::SetDataFolder(world.dataDir());
-        ASSERT_EQ(world.LoadShippedContent(), "");
     }
-    void TearDown() override {
-        PublisherSdk::SetDataFolder({});
-        PlayerPrefs::Bind(nullptr);
-        ResetStatics();
-    }
-    static void ResetStatics() { StaticState::ResetAll(); }
     void OpenStore() {
         PlayerPrefs::Bind(nullptr);
         db.reset();
@@ -75,7 +66,7 @@ protected:
     /// A restart: the store closed and opened again, the scene loaded anew.
     void Restart() {
         world.StepFrames(1);
-        ResetStatics();
+        StaticState::ResetAll();
         OpenStore();
         StartScene();
     }
@@ -177,9 +168,6 @@ protected:
     }
     /// Drags the squad on player slot `from` to player slot `to`.
     void DragSlot(int from, int to) { Drag(ScreenOf(PlayerSlot(from)), ScreenOf(PlayerSlot(to))); }
-
-    TestWorld world;
-    std::unique_ptr<StoreDatabase> db;
 };
 
 } // namespace ostrel::test
