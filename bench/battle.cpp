@@ -82,14 +82,20 @@ std::vector<StoredSquad> BoardFor(int level) {
             {8, U::PriestMage, 1}, {9, U::Guard, 1}};
 }
 
+// The main scene at level 50 with a board of that size, its first frame run; false when it cannot open.
+bool OpenAtLevel50(GameSession& session, benchmark::State& state) {
+    if (!Open(session, state)) return false;
+    HeadlessBattle::StorePlayerBoard(session, BoardFor(50));
+    Storage::BattlefieldLevel.SetValue(50);
+    session.runner().Step();
+    return true;
+}
+
 // Between two battles: the battlefield's load (the field emptied, the stored board and the next
 // level's army built) and the frame that follows it, at level 50 with a board of that size.
 void BM_BattleReload(benchmark::State& state) {
     GameSession session;
-    if (!Open(session, state)) return;
-    HeadlessBattle::StorePlayerBoard(session, BoardFor(50));
-    Storage::BattlefieldLevel.SetValue(50);
-    session.runner().Step();
+    if (!OpenAtLevel50(session, state)) return;
     for (auto _ : state) {
         session.battlefield().LoadNewBattle();
         session.runner().Step();
@@ -102,10 +108,7 @@ BENCHMARK(BM_BattleReload)->Unit(benchmark::kMillisecond);
 // with its first frame and first battle load.
 void BM_SceneReload(benchmark::State& state) {
     GameSession session;
-    if (!Open(session, state)) return;
-    HeadlessBattle::StorePlayerBoard(session, BoardFor(50));
-    Storage::BattlefieldLevel.SetValue(50);
-    session.runner().Step();
+    if (!OpenAtLevel50(session, state)) return;
     for (auto _ : state) {
         session.engine().LoadSceneNow("Ostrel_MainScene");
         session.runner().Step();
