@@ -38,6 +38,7 @@
 #include "progression/CardsMgr.h"
 #include "progression/ProgressionTypes.h"
 #include "shell/DialogMgr.h"
+#include "support/BoardText.h"
 #include "support/TestWorld.h"
 
 namespace ostrel::test {
@@ -48,14 +49,6 @@ protected:
         ShippedGameTest::SetUp();
         // These tests play an army whose owner finished the tutorial: every button is shown.
         Tutorial::SetTutorialState(Tutorial::DONE_STATE);
-    }
-    void OpenStore() {
-        PlayerPrefs::Bind(nullptr);
-        db.reset();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
     }
 
     /// Loads the main scene and runs its first frame, in which the first battle loads.
@@ -95,16 +88,7 @@ protected:
     Slot* PlayerSlot(int id) { return playerBoard().Slots()[static_cast<size_t>(id)]; }
     Slot* EnemySlot(int id) { return board(false).Slots()[static_cast<size_t>(id)]; }
 
-    /// "slot:Kind level" of every occupied slot, in slot order.
-    static std::string Layout(Board& b) {
-        std::string text;
-        for (Slot* slot : b.Slots())
-            if (Squad* squad = slot->AssignedSquad()) {
-                if (!text.empty()) text += ", ";
-                text += std::to_string(slot->Id) + ":" + Kind(squad) + " " + std::to_string(squad->Level());
-            }
-        return text;
-    }
+    static std::string Layout(Board& b) { return BoardLayout(b); }
     static std::string Kind(const Squad* squad) {
         UnitType kind = squad->UnitPrefab()->UnitType;
         return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));

@@ -31,14 +31,13 @@
 #include "platform/tween/TweenEngine.h"
 #include "progression/Money.h"
 #include "progression/ProgressionTypes.h"
+#include "support/BoardText.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
 namespace {
 
-std::string KindName(UnitType kind) {
-    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
-}
+using test::KindName;
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -34,6 +34,7 @@
 #include "platform/storage/StoreDatabase.h"
 #include "progression/CardsMgr.h"
 #include "progression/ProgressionTypes.h"
+#include "support/BoardText.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -42,9 +43,7 @@ namespace {
 constexpr int KIND_COUNT = 15;
 constexpr int PLAYER_KIND_COUNT = 7;
 
-std::string KindName(UnitType kind) {
-    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
-}
+using test::KindName;
 
 class MainSceneTest : public test::ShippedGameTest {
 protected:
@@ -72,17 +71,7 @@ protected:
     }
     CardsMgr& cards() { return *CardsMgr::Instance(); }
 
-    /// "slot:Kind level" of every occupied slot, in slot order.
-    static std::string Layout(Board& b) {
-        std::string text;
-        for (Slot* slot : b.Slots())
-            if (Squad* squad = slot->AssignedSquad()) {
-                if (!text.empty()) text += ", ";
-                text += std::to_string(slot->Id) + ":" + KindName(squad->UnitPrefab()->UnitType) + " " +
-                        std::to_string(squad->Level());
-            }
-        return text;
-    }
+    static std::string Layout(Board& b) { return test::BoardLayout(b); }
 };
 
 TEST_F(MainSceneTest, FreshInstallPutsOneInfantryFrontCentreAgainstTheFirstArmy) {

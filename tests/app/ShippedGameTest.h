@@ -21,10 +21,8 @@ protected:
     void SetUp() override {
         RegisterGameTypes();
         StaticState::ResetAll();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
+        OpenStore();
+        if (HasFatalFailure()) return;
         PublisherSdk::SetDataFolder(world.dataDir());
         Application::SetPersistentDataPath(world.dataDir());
         ASSERT_EQ(world.LoadShippedContent(), "");
@@ -33,6 +31,16 @@ protected:
         PublisherSdk::SetDataFolder({});
         PlayerPrefs::Bind(nullptr);
         StaticState::ResetAll();
+    }
+
+    /// Opens the store in the test's folder and binds it, closing the one open before (a restart).
+    void OpenStore() {
+        PlayerPrefs::Bind(nullptr);
+        db.reset();
+        auto result = StoreDatabase::OpenInFolder(world.dataDir());
+        ASSERT_TRUE(result.Ok()) << result.error;
+        db = std::move(result.database);
+        PlayerPrefs::Bind(db.get());
     }
 
     TestWorld world;

@@ -40,6 +40,7 @@
 #include "progression/ProgressionTypes.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
+#include "support/BoardText.h"
 #include "support/TestWorld.h"
 
 namespace ostrel::test {
@@ -97,10 +98,6 @@ inline int LastLevelOf(UnitType kind) {
     if (formation == "assets/formations/OneToFour") return 3;
     if (formation == "assets/formations/ThreeToNine") return 3;
     return 8;
-}
-
-inline std::string KindName(UnitType kind) {
-    return std::string(DescribeEnum(kind).NameOf(static_cast<int>(kind)));
 }
 
 /// Every content file of the fixture, by store path.
@@ -373,17 +370,7 @@ protected:
     Board& playerBoard() { return board(true); }
     Board& enemyBoard() { return board(false); }
 
-    /// "slot:Kind level" of every occupied slot of a board, in slot order.
-    static std::string Layout(Board& b) {
-        std::string text;
-        for (Slot* slot : b.Slots())
-            if (Squad* squad = slot->AssignedSquad()) {
-                if (!text.empty()) text += ", ";
-                text += std::to_string(slot->Id) + ":" + KindName(squad->UnitPrefab()->UnitType) + " " +
-                        std::to_string(squad->Level());
-            }
-        return text;
-    }
+    static std::string Layout(Board& b) { return BoardLayout(b); }
     /// Registered units of one side.
     static int UnitsOf(bool playerSide) {
         int n = 0;
