@@ -32,6 +32,12 @@ void Transform::MarkWorldStale() {
             if (GameObject* child = go->GetChild(i)) child->transform()->MarkWorldStale();
 }
 
+void Transform::MarkWorldPoseSeen() const {
+    // A change marks the descendants only below an object with something kept: keep the parent's matrix.
+    if (Transform* p = parent()) p->localToWorldMatrix();
+    _stale &= ~SEEN;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;

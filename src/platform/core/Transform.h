@@ -91,13 +91,28 @@ public:
     /// Forgets the kept world values of this object and its descendants (their pose or parent changed).
     void MarkWorldStale();
 
+    // --- Change watch (one watcher per object: the physics world) ----------------------------------------
+    /// True when the world pose may have changed (the object's local pose, its parent or anything above)
+    /// since the last MarkWorldPoseSeen.
+    bool WorldPoseChangedSinceSeen() const { return _stale & SEEN; }
+    /// Remembers the current world pose as seen; the next change here or above makes
+    /// WorldPoseChangedSinceSeen true again.
+    void MarkWorldPoseSeen() const;
+
 protected:
     /// Runs `change` (the move to another parent); a subclass whose children are placed against its
     /// own size keeps them where they were meant to be across the move.
     virtual void ChangeParent(const std::function<void()>& change) { change(); }
 
 private:
-    enum Kept : uint8_t { MATRIX = 1, INVERSE = 2, ROTATION = 4, ALL = MATRIX | INVERSE | ROTATION };
+    // SEEN is the watcher's: clear while the world pose it saw still holds.
+    enum Kept : uint8_t {
+        MATRIX = 1,
+        INVERSE = 2,
+        ROTATION = 4,
+        SEEN = 8,
+        ALL = MATRIX | INVERSE | ROTATION | SEEN
+    };
     // Setting the value a pose already holds, to the bit, leaves the kept values as they are (a health bar
     // turned to the camera every frame, a unit told its own position).
     template <class V> static bool Same(const V& a, const V& b) {
