@@ -63,8 +63,12 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    if (_stale & POSITION) {
+        Transform* p = parent();
+        _worldPosition = p ? p->TransformPoint(_localPosition) : _localPosition;
+        _stale &= ~POSITION;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

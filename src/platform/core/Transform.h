@@ -15,7 +15,7 @@ namespace ostrel {
 /// Position, rotation and scale of a game object, relative to its parent; every object has exactly
 /// one. Children keep their order (sibling order), which lookups, layout and drawing follow.
 ///
-/// The world matrix, its inverse and the world rotation are kept once computed, until the object's
+/// The world matrix, its inverse, the world rotation and position are kept once computed, until the object's
 /// local pose, its parent or anything above it changes (a change marks the object and its
 /// descendants stale). The kept values are the ones the same computation would give again.
 class Transform : public Component {
@@ -110,8 +110,9 @@ private:
         MATRIX = 1,
         INVERSE = 2,
         ROTATION = 4,
-        SEEN = 8,
-        ALL = MATRIX | INVERSE | ROTATION | SEEN
+        POSITION = 8,
+        SEEN = 16,
+        ALL = MATRIX | INVERSE | ROTATION | POSITION | SEEN
     };
     // Setting the value a pose already holds, to the bit, leaves the kept values as they are (a health bar
     // turned to the camera every frame, a unit told its own position).
@@ -125,6 +126,7 @@ private:
     mutable glm::mat4 _world{1};
     mutable glm::mat4 _worldInverse{1};
     mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 _worldPosition{0, 0, 0};
     mutable uint8_t _stale = ALL; // the Kept values not computed since the last change
 };
 
