@@ -62,6 +62,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
         "--simulate", _simulate,
         "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
+    _command->add_flag("--mark-first-frame", _markFirstFrame,
+                       "Print \"first frame\" on standard output once the first frame is on screen "
+                       "(for timing the start)");
 }
 
 bool PlayCommand::parsed() const {
@@ -229,6 +232,10 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = std::max(0, _msaa);
+    if (_markFirstFrame)
+        options.firstShown = [] {
+            std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it
+        };
 }
 
 bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {

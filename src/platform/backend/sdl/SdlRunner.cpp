@@ -173,6 +173,7 @@ int SdlRunner::Run() {
         _window.Swap();
         const double shown = Now();
         _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
+        if (_frames == 0 && _options.firstShown) _options.firstShown();
         ++_frames;
         if (_options.frames > 0 && _frames >= _options.frames) break;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct SdlRunOptions {
     int multisamples = 4;              ///< anti-aliasing samples (0 for none)
     bool sound = true;                 ///< open the audio device
     double fixedStep = 0;              ///< game seconds per frame whatever the real time; 0: real time
+    std::function<void()> firstShown;  ///< called once the first frame is on screen (start-up timing)
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs
