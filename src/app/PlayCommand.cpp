@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -103,6 +104,7 @@ public:
         PublisherSdk::SetDataFolder(folder);
         return true;
     }
+    bool open() const { return _database != nullptr; }
     ~BoundStore() {
         if (!_database) return;
         PlayerPrefs::Bind(nullptr);
@@ -141,9 +143,19 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
     BoundStore store;
-    if (!store.Open(dataPath)) return 2;
     Engine engine;
-    std::string report = LoadGameContent(engine, content);
+    FillWindowOptions(content, options);
+    SdlRunner runner(engine);
+    // The store opens and the content loads on another thread while the window opens, which is mostly
+    // waiting for the display and the GL driver: neither touches what the other does.
+    std::future<std::string> loading = std::async(std::launch::async, [&] {
+        if (!store.Open(dataPath)) return std::string(); // said
+        return LoadGameContent(engine, content);
+    });
+    std::string error;
+    const bool windowOpen = runner.OpenWindow(options, error);
+    std::string report = loading.get();
+    if (!store.open()) return 2;
     if (!report.empty()) {
         std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
         return 2;
@@ -154,10 +166,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         engine.sceneLoaded.Add(
             Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
-    FillWindowOptions(content, options);
-    SdlRunner runner(engine);
-    std::string error;
-    if (!runner.Open(options, error)) {
+    if (!windowOpen || !runner.Open(options, error)) {
         std::cerr << "ostrel play: cannot open the game window (" << error << ").\n"
                   << "Without a display the game runs headless: `ostrel battle` fights a battle, and the "
                      "play-through lets the game play its levels by itself.\n";

@@ -31,7 +31,7 @@ SdlRunner::~SdlRunner() {
     if (AudioSystem* audio = AudioSystem::Find()) audio->SetBackend(std::make_unique<HeadlessAudioBackend>());
 }
 
-bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
+bool SdlRunner::OpenWindow(const SdlRunOptions& options, std::string& error) {
     _options = options;
     SdlWindow::Options window;
     window.width = options.width;
@@ -45,6 +45,13 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
     }
     if (!_renderer.textWarning().empty())
         _warnings.push_back("texts will not show: " + _renderer.textWarning());
+    _windowOpen = true;
+    return true;
+}
+
+bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
+    if (!_windowOpen && !OpenWindow(options, error)) return false;
+    _options = options;
     _open = true;
 
     glm::ivec2 size = _window.drawableSize();

@@ -48,6 +48,10 @@ public:
     /// Opens the window and plugs the backend into the engine; false with the reason when no window
     /// can be opened (no display, no OpenGL ES 3).
     bool Open(const SdlRunOptions& options, std::string& error);
+    /// The first half of Open: the window and its renderer only, touching neither the engine nor the
+    /// screen, so that the engine's content can load on another thread meanwhile. Open, called next with
+    /// the same options, does the rest.
+    bool OpenWindow(const SdlRunOptions& options, std::string& error);
     /// Runs frames until the window closes or the frame count is reached; returns 0, or 1 when the
     /// final screenshot could not be written.
     int Run();
@@ -88,6 +92,7 @@ private:
     FrameStats _stats;
     std::vector<std::string> _warnings;
     int _phaseId = 0;
+    bool _windowOpen = false;
     bool _open = false;
     bool _quit = false;
     bool _minimized = false;
