@@ -70,7 +70,6 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
         else
             _warnings.push_back("no sound: " + why);
     }
-    _rumble.Open();
     _phaseId = _engine.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
     return true;
 }
@@ -180,7 +179,11 @@ int SdlRunner::Run() {
         _window.Swap();
         const double shown = Now();
         _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
-        if (_frames == 0 && _options.firstShown) _options.firstShown();
+        if (_frames == 0) {
+            if (_options.firstShown) _options.firstShown();
+            // Game controllers are looked for once the first frame is up: nothing in it needs them.
+            _rumble.Open();
+        }
         ++_frames;
         if (_options.frames > 0 && _frames >= _options.frames) break;
 

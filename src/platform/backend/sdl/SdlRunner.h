@@ -67,7 +67,7 @@ public:
     /// The size the game is drawn at: the window's drawable size, or less after the game asked for a
     /// lower resolution (then stretched over the window).
     glm::ivec2 renderSize() const;
-    /// The machine's rumble device, for a haptics backend.
+    /// The machine's rumble device, for a haptics backend; looked for once the first frame is shown.
     SdlRumble& rumble() { return _rumble; }
     /// Things that work less well than they could (no sound device, no font), one line each.
     const std::vector<std::string>& warnings() const { return _warnings; }
