@@ -9,6 +9,10 @@
 #include <random>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/FrameShots.h"
 #include "app/GameContent.h"
 #include "app/PlayBench.h"
@@ -150,7 +154,13 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     // waiting for the display and the GL driver: neither touches what the other does.
     std::future<std::string> loading = std::async(std::launch::async, [&] {
         if (!store.Open(dataPath)) return std::string(); // said
-        return LoadGameContent(engine, content);
+        std::string report = LoadGameContent(engine, content);
+#ifdef __GLIBC__
+        // The parsed text of the content is freed by now, in this thread's own heap, which the game's
+        // thread never reuses: its pages go back rather than stay resident.
+        malloc_trim(0);
+#endif
+        return report;
     });
     std::string error;
     const bool windowOpen = runner.OpenWindow(options, error);
