@@ -1,20 +1,10 @@
 #include "platform/backend/sdl/MixerLibrary.h"
 
-#include <SDL2/SDL.h>
+#include "platform/backend/sdl/SharedLibrary.h"
 
 namespace ostrel {
 
 namespace {
-
-// The names the library goes by on the platforms the game is built for.
-constexpr const char* FILE_NAMES[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.dylib", "SDL2_mixer.dll"};
-
-template <typename Function>
-bool Find(void* library, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!function && missing.empty()) missing = name;
-    return function != nullptr;
-}
 
 struct Loaded {
     MixerLibrary functions;
@@ -22,30 +12,24 @@ struct Loaded {
 };
 
 Loaded Load() {
+    SharedLibrary library;
     Loaded loaded;
-    void* library = nullptr;
-    for (const char* name : FILE_NAMES)
-        if (!library) library = SDL_LoadObject(name);
-    if (!library) {
-        loaded.error = std::string("SDL2_mixer cannot be loaded: ") + SDL_GetError();
-        return loaded;
-    }
-    // Never unloaded: the mixer's threads may outlive any one owner.
     MixerLibrary& m = loaded.functions;
-    std::string missing;
-    Find(library, "Mix_OpenAudio", m.OpenAudio, missing);
-    Find(library, "Mix_CloseAudio", m.CloseAudio, missing);
-    Find(library, "Mix_QuerySpec", m.QuerySpec, missing);
-    Find(library, "Mix_AllocateChannels", m.AllocateChannels, missing);
-    Find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, missing);
-    Find(library, "Mix_FreeChunk", m.FreeChunk, missing);
-    Find(library, "Mix_PlayChannel", m.PlayChannel, missing);
-    Find(library, "Mix_HaltChannel", m.HaltChannel, missing);
-    Find(library, "Mix_ExpireChannel", m.ExpireChannel, missing);
-    Find(library, "Mix_GetChunk", m.GetChunk, missing);
-    Find(library, "Mix_Volume", m.Volume, missing);
-    Find(library, "Mix_MasterVolume", m.MasterVolume, missing);
-    if (!missing.empty()) loaded.error = "SDL2_mixer has no " + missing + " (too old a version)";
+    if (library.Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})) {
+        library.Find("Mix_OpenAudio", m.OpenAudio);
+        library.Find("Mix_CloseAudio", m.CloseAudio);
+        library.Find("Mix_QuerySpec", m.QuerySpec);
+        library.Find("Mix_AllocateChannels", m.AllocateChannels);
+        library.Find("Mix_LoadWAV_RW", m.LoadWAV_RW);
+        library.Find("Mix_FreeChunk", m.FreeChunk);
+        library.Find("Mix_PlayChannel", m.PlayChannel);
+        library.Find("Mix_HaltChannel", m.HaltChannel);
+        library.Find("Mix_ExpireChannel", m.ExpireChannel);
+        library.Find("Mix_GetChunk", m.GetChunk);
+        library.Find("Mix_Volume", m.Volume);
+        library.Find("Mix_MasterVolume", m.MasterVolume);
+    }
+    loaded.error = library.error();
     return loaded;
 }
 
@@ -54,7 +38,7 @@ Loaded Load() {
 const MixerLibrary* MixerLibrary::Get(std::string& error) {
     static const Loaded loaded = Load();
     if (!loaded.error.empty()) {
-        error = loaded.error;
+        error = "SDL2_mixer: " + loaded.error;
         return nullptr;
     }
     return &loaded.functions;
