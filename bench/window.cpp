@@ -30,7 +30,7 @@ extern char** environ;
 namespace ostrel {
 namespace {
 
-constexpr int RUNS = 7;       // measured runs of each program, alternating
+constexpr int RUNS = 11;      // measured runs of each program, alternating
 constexpr int BENCH_RUNS = 3; // runs of ostrel play --bench
 constexpr int TIMEOUT_MS = 120000;
 constexpr const char* SIZE = "540x960";
