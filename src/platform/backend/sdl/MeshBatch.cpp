@@ -53,25 +53,52 @@ void main() { fragColor = vColor; }
 
 struct Corner {
     glm::vec3 position;
-    glm::vec3 normal; // of the corner's face, in the mesh's own space
+    glm::vec3 normal; // of the face whose triangles end at this corner, in the mesh's own space
 };
 
-// The mesh's triangles over shared corners: a corner is shared by the triangles of one flat face, each
-// face keeping its own normal (that of its plane, as the corners place it).
+bool Near(const glm::vec3& a, const glm::vec3& b, float tolerance) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(tolerance)));
+}
+
+// The mesh's triangles over shared corners. A flat output is taken from a triangle's last corner, so
+// each triangle is turned (keeping its winding) to end at a corner that carries its face's normal and
+// ends no triangle of another face; a corner is copied only where no such corner is left. That keeps the
+// corners (the software vertex stage's work) near those of the fully shared mesh.
 void Weld(const Mesh& mesh, std::vector<Corner>& corners, std::vector<GLushort>& indices) {
+    std::vector<bool> ends; // whether some triangle ends at the corner
     for (size_t t = 0; t + 2 < mesh.vertices.size(); t += 3) {
-        const glm::vec3 a = mesh.vertices[t].position, b = mesh.vertices[t + 1].position,
-                        c = mesh.vertices[t + 2].position;
-        const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-        for (const glm::vec3& p : {a, b, c}) {
-            size_t found = corners.size();
-            for (size_t i = 0; i < corners.size(); ++i)
-                if (glm::all(glm::lessThan(glm::abs(corners[i].position - p), glm::vec3(1e-5f))) &&
-                    glm::all(glm::lessThan(glm::abs(corners[i].normal - normal), glm::vec3(1e-4f))))
-                    found = i;
-            if (found == corners.size()) corners.push_back({p, normal});
-            indices.push_back(static_cast<GLushort>(found));
+        const glm::vec3 p[3] = {mesh.vertices[t].position, mesh.vertices[t + 1].position,
+                                mesh.vertices[t + 2].position};
+        const glm::vec3 normal = glm::normalize(glm::cross(p[1] - p[0], p[2] - p[0]));
+        size_t at[3];
+        int last = -1;
+        for (int k = 0; k < 3; ++k) {
+            at[k] = corners.size();
+            for (size_t i = 0; i < corners.size(); ++i) {
+                if (!Near(corners[i].position, p[k], 1e-5f)) continue;
+                if (at[k] == corners.size()) at[k] = i;
+                if (ends[i] && Near(corners[i].normal, normal, 1e-4f)) {
+                    at[k] = i;
+                    last = k;
+                }
+            }
+            if (at[k] == corners.size()) {
+                corners.push_back({p[k], normal});
+                ends.push_back(false);
+            }
         }
+        for (int k = 0; k < 3 && last < 0; ++k)
+            if (!ends[at[k]]) last = k;
+        if (last < 0) {
+            corners.push_back({p[0], normal});
+            ends.push_back(false);
+            at[0] = corners.size() - 1;
+            last = 0;
+        }
+        corners[at[last]].normal = normal;
+        ends[at[last]] = true;
+        for (int k = 1; k <= 3; ++k)
+            indices.push_back(static_cast<GLushort>(at[(last + k) % 3]));
     }
 }
 
