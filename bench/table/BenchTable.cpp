@@ -6,7 +6,9 @@
 //
 // TARGETS lists the figures (bench/targets.json); RESULTS_DIR holds <program>.json for each benchmark
 // program. A figure whose program or benchmark did not run shows "-", one whose run set its "void_if"
-// counter shows that counter's name; both count as not met.
+// counter shows that counter's name; both count as not met. A figure whose run skipped itself (e.g. the
+// window figures without a display) shows "skipped" and counts neither way, nor does a figure without a
+// target (shown for what it tells beside the others).
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -61,6 +63,17 @@ bool Voided(const json& figure, const json& results) {
     const std::string counter = figure.value("void_if", "");
     return run && !counter.empty() && run->contains(counter) && (*run)[counter].is_number() &&
            (*run)[counter].get<double>() != 0;
+}
+
+// Why the figure's run skipped itself, or nothing when it ran.
+std::optional<std::string> Skipped(const json& figure, const json& results) {
+    const json* run = FindRun(figure, results);
+    if (!run || !run->value("error_occurred", false)) return std::nullopt;
+    return run->value("error_message", std::string("skipped"));
+}
+
+bool HasTarget(const json& figure) {
+    return figure.contains("at_least") || figure.contains("at_most");
 }
 
 // The figure's value from one program's results, or NaN when it is not there.
@@ -144,6 +157,7 @@ int Run(int argc, char** argv) {
 
     std::map<std::string, std::optional<json>> programs;
     json figures = json::array();
+    std::map<std::string, std::string> skipReasons; // by program
     int met = 0, total = 0;
     std::cout << Padded("figure", 52) << Padded("value", 20) << Padded("target", 10)
               << (before.empty() ? "" : Padded("before", 10)) << "unit\n";
@@ -154,22 +168,32 @@ int Run(int argc, char** argv) {
         const bool found = !std::isnan(value);
         const std::string name = figure.value("name", "");
         const bool voided = programs[program] && Voided(figure, *programs[program]);
+        const std::optional<std::string> skip =
+            programs[program] ? Skipped(figure, *programs[program]) : std::nullopt;
+        const bool counted = HasTarget(figure) && !skip;
         const bool ok = found && !voided && Met(figure, value);
-        ++total;
-        met += ok ? 1 : 0;
-        std::string shown = !found   ? "-"
+        total += counted ? 1 : 0;
+        met += counted && ok ? 1 : 0;
+        if (skip && !skipReasons.count(program)) skipReasons[program] = *skip;
+        std::string shown = skip     ? "skipped"
+                            : !found ? "-"
                             : voided ? Number(value) + " (" + figure.value("void_if", "") + ")"
                                      : Number(value);
         auto old = before.find(name);
-        std::cout << Padded(name, 52) << Padded(shown + (ok ? "" : " *"), 20) << Padded(Target(figure), 10)
+        std::cout << Padded(name, 52) << Padded(shown + (ok || !counted ? "" : " *"), 20)
+                  << Padded(Target(figure), 10)
                   << (before.empty() ? "" : Padded(old == before.end() ? "-" : Number(old->second), 10))
                   << figure.value("unit", "") << "\n";
         json entry = {{"name", name}, {"unit", figure.value("unit", "")}, {"met", ok}};
         if (found) entry["value"] = value;
         if (voided) entry["void"] = figure.value("void_if", "");
+        if (skip) entry["skipped"] = *skip;
         figures.push_back(entry);
     }
-    std::cout << met << " of " << total << " targets met (* marks the others)\n";
+    std::cout << met << " of " << total << " targets met (* marks the others)";
+    for (const auto& [program, reason] : skipReasons)
+        std::cout << "; " << program << " " << reason;
+    std::cout << "\n";
     if (!jsonOut.empty()) {
         std::ofstream out(jsonOut);
         out << json{{"figures", figures}}.dump(2) << "\n";

@@ -1,8 +1,8 @@
 #include "app/BalanceChart.h"
 
+#include "app/CairoLibrary.h"
+
 #include <algorithm>
-#include <cairo-svg.h>
-#include <cairo.h>
 #include <cmath>
 #include <cstdio>
 
@@ -35,11 +35,12 @@ double RoundUp(double value, double step) {
     return std::max(step, std::ceil(value / step) * step);
 }
 
-void Text(cairo_t* cr, double x, double y, const std::string& text, double alignX, double alignY) {
+void Text(const CairoLibrary& c, cairo_t* cr, double x, double y, const std::string& text, double alignX,
+          double alignY) {
     cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    cairo_move_to(cr, x - e.width * alignX - e.x_bearing, y - e.height * alignY - e.y_bearing);
-    cairo_show_text(cr, text.c_str());
+    c.text_extents(cr, text.c_str(), &e);
+    c.move_to(cr, x - e.width * alignX - e.x_bearing, y - e.height * alignY - e.y_bearing);
+    c.show_text(cr, text.c_str());
 }
 
 std::string Number(double value) {
@@ -48,7 +49,7 @@ std::string Number(double value) {
     return text;
 }
 
-void Draw(cairo_t* cr, const std::vector<LevelSummary>& levels) {
+void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& levels) {
     const double W = BalanceChart::WIDTH, H = BalanceChart::HEIGHT;
     Frame f;
     f.minLevel = levels.front().level;
@@ -61,105 +62,102 @@ void Draw(cairo_t* cr, const std::vector<LevelSummary>& levels) {
     f.maxAttempts = RoundUp(f.maxAttempts * 1.05, attemptStep);
     f.maxUnits = RoundUp(f.maxUnits * 1.05, unitStep);
 
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 13);
+    c.set_source_rgb(cr, 1, 1, 1);
+    c.paint(cr);
+    c.select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    c.set_font_size(cr, 13);
 
     // Grid and axes.
-    cairo_set_line_width(cr, 1);
+    c.set_line_width(cr, 1);
     for (double v = 0; v <= f.maxAttempts + 1e-9; v += attemptStep) {
-        cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-        cairo_move_to(cr, LEFT, f.Y(v, f.maxAttempts));
-        cairo_line_to(cr, W - RIGHT, f.Y(v, f.maxAttempts));
-        cairo_stroke(cr);
-        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-        Text(cr, LEFT - 8, f.Y(v, f.maxAttempts), Number(v), 1, 0.5);
+        c.set_source_rgb(cr, 0.9, 0.9, 0.9);
+        c.move_to(cr, LEFT, f.Y(v, f.maxAttempts));
+        c.line_to(cr, W - RIGHT, f.Y(v, f.maxAttempts));
+        c.stroke(cr);
+        c.set_source_rgb(cr, 0.2, 0.2, 0.2);
+        Text(c, cr, LEFT - 8, f.Y(v, f.maxAttempts), Number(v), 1, 0.5);
     }
-    cairo_set_source_rgb(cr, 0.75, 0.35, 0.05);
+    c.set_source_rgb(cr, 0.75, 0.35, 0.05);
     for (double v = 0; v <= f.maxUnits + 1e-9; v += unitStep)
-        Text(cr, W - RIGHT + 8, f.Y(v, f.maxUnits), Number(v), 0, 0.5);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        Text(c, cr, W - RIGHT + 8, f.Y(v, f.maxUnits), Number(v), 0, 0.5);
+    c.set_source_rgb(cr, 0.2, 0.2, 0.2);
     double levelStep = TickStep(f.maxLevel - f.minLevel, 10);
     for (double l = std::ceil(f.minLevel / levelStep) * levelStep; l <= f.maxLevel + 1e-9; l += levelStep)
-        Text(cr, f.X(l), H - BOTTOM + 8, Number(l), 0.5, 0);
-    cairo_rectangle(cr, LEFT, TOP, W - LEFT - RIGHT, H - TOP - BOTTOM);
-    cairo_stroke(cr);
+        Text(c, cr, f.X(l), H - BOTTOM + 8, Number(l), 0.5, 0);
+    c.rectangle(cr, LEFT, TOP, W - LEFT - RIGHT, H - TOP - BOTTOM);
+    c.stroke(cr);
 
     // The 10–90 % band of attempts, then the median over it.
-    cairo_set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
+    c.set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
     for (size_t i = 0; i < levels.size(); ++i)
-        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
-                                            f.Y(levels[i].p90Attempts, f.maxAttempts));
+        (i ? c.line_to : c.move_to)(cr, f.X(levels[i].level), f.Y(levels[i].p90Attempts, f.maxAttempts));
     for (size_t i = levels.size(); i-- > 0;)
-        cairo_line_to(cr, f.X(levels[i].level), f.Y(levels[i].p10Attempts, f.maxAttempts));
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.3, 0.75);
-    cairo_set_line_width(cr, 2.5);
+        c.line_to(cr, f.X(levels[i].level), f.Y(levels[i].p10Attempts, f.maxAttempts));
+    c.close_path(cr);
+    c.fill(cr);
+    c.set_source_rgb(cr, 0.1, 0.3, 0.75);
+    c.set_line_width(cr, 2.5);
     for (size_t i = 0; i < levels.size(); ++i)
-        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
-                                            f.Y(levels[i].medianAttempts, f.maxAttempts));
-    cairo_stroke(cr);
+        (i ? c.line_to : c.move_to)(cr, f.X(levels[i].level), f.Y(levels[i].medianAttempts, f.maxAttempts));
+    c.stroke(cr);
 
     // Units bought on the second axis, dashed.
     double dash[] = {7, 4};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_source_rgb(cr, 0.85, 0.4, 0.05);
-    cairo_set_line_width(cr, 2);
+    c.set_dash(cr, dash, 2, 0);
+    c.set_source_rgb(cr, 0.85, 0.4, 0.05);
+    c.set_line_width(cr, 2);
     for (size_t i = 0; i < levels.size(); ++i)
-        (i ? cairo_line_to : cairo_move_to)(cr, f.X(levels[i].level),
-                                            f.Y(levels[i].meanUnitsBought, f.maxUnits));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+        (i ? c.line_to : c.move_to)(cr, f.X(levels[i].level), f.Y(levels[i].meanUnitsBought, f.maxUnits));
+    c.stroke(cr);
+    c.set_dash(cr, nullptr, 0, 0);
 
     // Titles and legend.
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_font_size(cr, 18);
-    Text(cr, W / 2, 18, "Attempts per level", 0.5, 0.5);
-    cairo_set_font_size(cr, 14);
-    Text(cr, W / 2, H - 22, "Level", 0.5, 0.5);
-    cairo_save(cr);
-    cairo_translate(cr, 24, H / 2);
-    cairo_rotate(cr, -M_PI / 2);
-    Text(cr, 0, 0, "Lost battles before the win", 0.5, 0.5);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0.75, 0.35, 0.05);
-    cairo_translate(cr, W - 24, H / 2);
-    cairo_rotate(cr, M_PI / 2);
-    Text(cr, 0, 0, "Units bought (mean)", 0.5, 0.5);
-    cairo_restore(cr);
+    c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+    c.set_font_size(cr, 18);
+    Text(c, cr, W / 2, 18, "Attempts per level", 0.5, 0.5);
+    c.set_font_size(cr, 14);
+    Text(c, cr, W / 2, H - 22, "Level", 0.5, 0.5);
+    c.save(cr);
+    c.translate(cr, 24, H / 2);
+    c.rotate(cr, -M_PI / 2);
+    Text(c, cr, 0, 0, "Lost battles before the win", 0.5, 0.5);
+    c.restore(cr);
+    c.save(cr);
+    c.set_source_rgb(cr, 0.75, 0.35, 0.05);
+    c.translate(cr, W - 24, H / 2);
+    c.rotate(cr, M_PI / 2);
+    Text(c, cr, 0, 0, "Units bought (mean)", 0.5, 0.5);
+    c.restore(cr);
 
-    cairo_set_font_size(cr, 13);
+    c.set_font_size(cr, 13);
     double lx = LEFT, ly = TOP - 16;
-    cairo_set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
-    cairo_rectangle(cr, lx, ly - 6, 26, 12);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    Text(cr, lx + 34, ly, "10-90 % of runs", 0, 0.5);
-    cairo_set_source_rgb(cr, 0.1, 0.3, 0.75);
-    cairo_set_line_width(cr, 2.5);
-    cairo_move_to(cr, lx + 160, ly);
-    cairo_line_to(cr, lx + 186, ly);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    Text(cr, lx + 194, ly, "median attempts", 0, 0.5);
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_source_rgb(cr, 0.85, 0.4, 0.05);
-    cairo_move_to(cr, lx + 330, ly);
-    cairo_line_to(cr, lx + 356, ly);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    Text(cr, lx + 364, ly, "units bought", 0, 0.5);
+    c.set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
+    c.rectangle(cr, lx, ly - 6, 26, 12);
+    c.fill(cr);
+    c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(c, cr, lx + 34, ly, "10-90 % of runs", 0, 0.5);
+    c.set_source_rgb(cr, 0.1, 0.3, 0.75);
+    c.set_line_width(cr, 2.5);
+    c.move_to(cr, lx + 160, ly);
+    c.line_to(cr, lx + 186, ly);
+    c.stroke(cr);
+    c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(c, cr, lx + 194, ly, "median attempts", 0, 0.5);
+    c.set_dash(cr, dash, 2, 0);
+    c.set_source_rgb(cr, 0.85, 0.4, 0.05);
+    c.move_to(cr, lx + 330, ly);
+    c.line_to(cr, lx + 356, ly);
+    c.stroke(cr);
+    c.set_dash(cr, nullptr, 0, 0);
+    c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(c, cr, lx + 364, ly, "units bought", 0, 0.5);
 }
 
-std::string Finish(cairo_surface_t* surface, cairo_t* cr, const std::string& what) {
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : what + ": " + cairo_status_to_string(status);
+std::string Finish(const CairoLibrary& c, cairo_surface_t* surface, cairo_t* cr, const std::string& what) {
+    cairo_status_t status = c.status(cr);
+    c.destroy(cr);
+    if (status == CAIRO_STATUS_SUCCESS) status = c.surface_status(surface);
+    return status == CAIRO_STATUS_SUCCESS ? std::string() : what + ": " + c.status_to_string(status);
 }
 
 } // namespace
@@ -167,24 +165,28 @@ std::string Finish(cairo_surface_t* surface, cairo_t* cr, const std::string& wha
 std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const std::filesystem::path& base) {
     if (levels.empty()) return "no level to draw";
     std::string png = base.string() + ".png", svg = base.string() + ".svg";
+    std::string error;
+    const CairoLibrary* loaded = CairoLibrary::Get(error);
+    if (!loaded) return error;
+    const CairoLibrary& c = *loaded;
 
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
-    cairo_t* cr = cairo_create(image);
-    Draw(cr, levels);
-    std::string error = Finish(image, cr, png);
-    if (error.empty() && cairo_surface_write_to_png(image, png.c_str()) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_t* image = c.image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
+    cairo_t* cr = c.create(image);
+    Draw(c, cr, levels);
+    error = Finish(c, image, cr, png);
+    if (error.empty() && c.surface_write_to_png(image, png.c_str()) != CAIRO_STATUS_SUCCESS)
         error = png + ": cannot be written";
-    cairo_surface_destroy(image);
+    c.surface_destroy(image);
     if (!error.empty()) return error;
 
-    cairo_surface_t* vector = cairo_svg_surface_create(svg.c_str(), WIDTH, HEIGHT);
-    cr = cairo_create(vector);
-    Draw(cr, levels);
-    error = Finish(vector, cr, svg);
-    cairo_surface_finish(vector);
-    if (error.empty() && cairo_surface_status(vector) != CAIRO_STATUS_SUCCESS)
+    cairo_surface_t* vector = c.svg_surface_create(svg.c_str(), WIDTH, HEIGHT);
+    cr = c.create(vector);
+    Draw(c, cr, levels);
+    error = Finish(c, vector, cr, svg);
+    c.surface_finish(vector);
+    if (error.empty() && c.surface_status(vector) != CAIRO_STATUS_SUCCESS)
         error = svg + ": cannot be written";
-    cairo_surface_destroy(vector);
+    c.surface_destroy(vector);
     return error;
 }
 

@@ -7,8 +7,9 @@
 
 namespace ostrel {
 
-/// The balance chart, drawn with cairo: attempts per level as the median line over the 10–90 % band on
-/// the left axis, the mean units bought per level on a second axis at the right.
+/// The balance chart, drawn with cairo (loaded when first drawn, see CairoLibrary): attempts per level
+/// as the median line over the 10–90 % band on the left axis, the mean units bought per level on a second
+/// axis at the right.
 class BalanceChart {
 public:
     /// Size of the picture in pixels (PNG) or points (SVG).

@@ -3,10 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/FrameShots.h"
 #include "app/GameContent.h"
@@ -62,6 +67,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
         "--simulate", _simulate,
         "Watch the play-through play the levels at its time scale (on a fresh store unless --data-dir)");
     _command->add_flag("--log", _log, "Write the engine's log to standard error");
+    _command->add_flag("--mark-first-frame", _markFirstFrame,
+                       "Print \"first frame\" on standard output once the first frame is on screen "
+                       "(for timing the start)");
 }
 
 bool PlayCommand::parsed() const {
@@ -100,6 +108,7 @@ public:
         PublisherSdk::SetDataFolder(folder);
         return true;
     }
+    bool open() const { return _database != nullptr; }
     ~BoundStore() {
         if (!_database) return;
         PlayerPrefs::Bind(nullptr);
@@ -138,9 +147,25 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
     BoundStore store;
-    if (!store.Open(dataPath)) return 2;
     Engine engine;
-    std::string report = LoadGameContent(engine, content);
+    FillWindowOptions(content, options);
+    SdlRunner runner(engine);
+    // The store opens and the content loads on another thread while the window opens, which is mostly
+    // waiting for the display and the GL driver: neither touches what the other does.
+    std::future<std::string> loading = std::async(std::launch::async, [&] {
+        if (!store.Open(dataPath)) return std::string(); // said
+        std::string report = LoadGameContent(engine, content);
+#ifdef __GLIBC__
+        // The parsed text of the content is freed by now, in this thread's own heap, which the game's
+        // thread never reuses: its pages go back rather than stay resident.
+        malloc_trim(0);
+#endif
+        return report;
+    });
+    std::string error;
+    const bool windowOpen = runner.OpenWindow(options, error);
+    std::string report = loading.get();
+    if (!store.open()) return 2;
     if (!report.empty()) {
         std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
         return 2;
@@ -151,10 +176,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         engine.sceneLoaded.Add(
             Event<const std::string&>::Function([](const std::string&) { Log::SetEnabled(true); }));
 
-    FillWindowOptions(content, options);
-    SdlRunner runner(engine);
-    std::string error;
-    if (!runner.Open(options, error)) {
+    if (!windowOpen || !runner.Open(options, error)) {
         std::cerr << "ostrel play: cannot open the game window (" << error << ").\n"
                   << "Without a display the game runs headless: `ostrel battle` fights a battle, and the "
                      "play-through lets the game play its levels by itself.\n";
@@ -229,6 +251,10 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = std::max(0, _msaa);
+    if (_markFirstFrame)
+        options.firstShown = [] {
+            std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it
+        };
 }
 
 bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {

@@ -79,6 +79,7 @@ private:
     bool _mute = false;
     bool _fixedStep = false;
     bool _log = false;
+    bool _markFirstFrame = false;
 };
 
 } // namespace ostrel

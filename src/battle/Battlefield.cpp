@@ -109,9 +109,15 @@ void Battlefield::CheckForBattleEnd(UnitController* unit) {
     // against units they out-heal would never end.
     bool enemyLeft = false;
     bool playerLeft = false;
-    for (const Ref<UnitController>& entry : References::AliveUnits())
-        if (UnitController* u = entry.Get(); u && !u->GetComponent<PriestMageUnit>())
-            (u->PlayerSide() ? playerLeft : enemyLeft) = true;
+    // Looks for one fighter per side; the component lookup is left for the side still unanswered.
+    for (const Ref<UnitController>& entry : References::AliveUnits()) {
+        UnitController* u = entry.Get();
+        if (!u) continue;
+        bool& left = u->PlayerSide() ? playerLeft : enemyLeft;
+        if (left || u->GetComponent<PriestMageUnit>()) continue;
+        left = true;
+        if (enemyLeft && playerLeft) break;
+    }
     if (!enemyLeft)
         EndBattle(true);
     else if (!playerLeft)

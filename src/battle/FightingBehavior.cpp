@@ -1,5 +1,7 @@
 #include "battle/FightingBehavior.h"
 
+#include <cstring>
+
 #include "army/Squad.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -10,6 +12,12 @@
 #include "platform/physics/Collider.h"
 
 namespace ostrel {
+
+namespace {
+template <class V> bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+} // namespace
 
 void FightingBehavior::Fields(FieldVisitor& v) {
     v("Range", Range);
@@ -64,8 +72,16 @@ void FightingBehavior::FaceTarget() {
     glm::vec3 direction = target->transform()->position() - transform()->position();
     direction.y = 0;
     if (direction == glm::vec3(0)) return;
+    Transform* self = transform();
+    const Transform* parent = self->parent();
+    const glm::quat parentRotation = parent ? parent->rotation() : glm::quat(1, 0, 0, 0);
+    if (_facing.valid && SameBits(_facing.direction, direction) &&
+        SameBits(_facing.parentRotation, parentRotation) &&
+        SameBits(_facing.localRotation, self->localRotation()))
+        return;
     // No turning speed: the unit looks at its target at once, and the agent never turns it.
-    transform()->SetRotation(LookRotation(direction, glm::vec3(0, 1, 0)));
+    self->SetRotation(LookRotation(direction, glm::vec3(0, 1, 0)));
+    _facing = {direction, parentRotation, self->localRotation(), true};
 }
 
 void FightingBehavior::OnTriggerEnter(Collider& other) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "battle/UnitBehavior.h"
 #include "platform/core/Ref.h"
 
@@ -56,8 +59,19 @@ protected:
     bool _activated = false;
 
 private:
+    // The last turn FaceTarget made: the same direction under the same parent rotation turns the unit to
+    // the rotation it already holds, so that turn is not worked out again.
+    struct Facing {
+        glm::vec3 direction{0};
+        glm::quat parentRotation{1, 0, 0, 0};
+        glm::quat localRotation{1, 0, 0, 0};
+        bool valid = false;
+    };
+
     void FaceTarget();
     void DecisionStep();
+
+    Facing _facing;
 };
 
 } // namespace ostrel

@@ -133,6 +133,7 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     std::uniform_int_distribution<int> lifeMs(20, 250);
     int lastLevel = 0;
     long long lastWorth = 0;
+    bool storeMade = false;
     for (int killed = 0; killed < kills;) {
         pid_t pid = StartSimulation(data, out, stopLevel);
         ASSERT_GT(pid, 0);
@@ -144,7 +145,15 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
                                         << ") at level " << Read(data).level << " after " << killed
                                         << " kills: raise OSTREL_KILL_STOP_LEVEL above " << stopLevel;
         ++killed;
-        ASSERT_EQ(IntegrityCheck(data / StoreDatabase::FILE_NAME), "ok") << "after kill " << killed;
+        // A run killed before it created the store leaves nothing to check (a slow build, such as the
+        // sanitizers', takes longer than the shortest life to get there); once made, the store stays.
+        const fs::path file = data / StoreDatabase::FILE_NAME;
+        if (!fs::exists(file)) {
+            ASSERT_FALSE(storeMade) << "the store is gone after kill " << killed;
+            continue;
+        }
+        storeMade = true;
+        ASSERT_EQ(IntegrityCheck(file), "ok") << "after kill " << killed;
         Stored stored = Read(data);
         for (const std::string& line : stored.broken)
             ADD_FAILURE() << "after kill " << killed << ": " << line;

@@ -26,10 +26,6 @@ bool Component::IsMarkedForDestroy() const {
     return _markedForDestroy || _tornDown || (_gameObject && _gameObject->IsMarkedForDestroy());
 }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -139,9 +139,10 @@ void Engine::RunFrame(double unscaledDelta, double delta) {
 
 void Engine::RunStarts() {
     // One pass over the components waiting now; ones made during it start next frame.
+    // The lists keep their memory from frame to frame: hundreds of pooled components wait every frame.
     std::vector<Component*> waiting = std::move(_starting);
-    _starting.clear();
-    std::vector<Component*> keep;
+    _starting = std::move(_startsSpare);
+    std::vector<Component*> keep = std::move(_startsKept);
     for (Component* c : waiting) {
         if (c->_tornDown) continue;
         if (!c->isActiveAndEnabled()) {
@@ -154,6 +155,10 @@ void Engine::RunStarts() {
     // Keep the order: still-waiting ones, then anything registered meanwhile.
     for (Component* c : _starting)
         InsertSorted(keep, c);
+    waiting.clear();
+    _starting.clear();
+    _startsSpare = std::move(waiting);
+    _startsKept = std::move(_starting);
     _starting = std::move(keep);
 }
 

@@ -117,8 +117,9 @@ private:
     std::map<std::string, std::unique_ptr<Scene>> _sceneTemplates;
     std::string _pendingScene;
 
-    std::vector<Component*> _starting;           // awake, not yet past a Start phase
-    std::vector<Component*> _update, _updateNew; // sorted by (order, creation)
+    std::vector<Component*> _starting;                 // awake, not yet past a Start phase
+    std::vector<Component*> _startsSpare, _startsKept; // RunStarts' lists between two frames, empty
+    std::vector<Component*> _update, _updateNew;       // sorted by (order, creation)
     std::vector<Component*> _late, _lateNew;
     std::vector<Component*> _fixed, _fixedNew;
     std::vector<Handle> _destroyQueue;

@@ -92,13 +92,6 @@ bool GameObject::IsTemplate() const {
     return _scene && _scene->inert();
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!_scene || _scene->inert()) return false;
-    for (const GameObject* go = this; go; go = go->_parent)
-        if (!go->_activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool was = activeInHierarchy();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace ostrel {
 
@@ -45,8 +46,14 @@ public:
 
     // --- State ---------------------------------------------------------------------------------------
     bool activeSelf() const { return _activeSelf; }
-    /// Active, and so are all its ancestors; always false for templates.
-    bool activeInHierarchy() const;
+    /// Active, and so are all its ancestors; always false for templates. Asked by every component every
+    /// frame, so it is inline.
+    bool activeInHierarchy() const {
+        if (!_scene || _scene->inert()) return false;
+        for (const GameObject* go = this; go; go = go->_parent)
+            if (!go->_activeSelf) return false;
+        return true;
+    }
     /// Activates or deactivates the object; runs the Awake, OnEnable and OnDisable hooks that the
     /// change calls for, in the object and its descendants.
     void SetActive(bool active);
@@ -108,6 +115,11 @@ private:
 
 template <class T> T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(ComponentTypeOf<T>()));
+}
+
+// Component's, asked for every component every frame: inline where GameObject is whole.
+inline bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy();
 }
 
 template <class T> T* GameObject::GetComponent() const {

@@ -32,6 +32,12 @@ void Transform::MarkWorldStale() {
             if (GameObject* child = go->GetChild(i)) child->transform()->MarkWorldStale();
 }
 
+void Transform::MarkWorldPoseSeen() const {
+    // A change marks the descendants only below an object with something kept: keep the parent's matrix.
+    if (Transform* p = parent()) p->localToWorldMatrix();
+    _stale &= ~SEEN;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
     return p ? p->transform() : nullptr;
@@ -57,8 +63,12 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+    if (_stale & POSITION) {
+        Transform* p = parent();
+        _worldPosition = p ? p->TransformPoint(_localPosition) : _localPosition;
+        _stale &= ~POSITION;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {

@@ -15,7 +15,7 @@ namespace ostrel {
 /// Position, rotation and scale of a game object, relative to its parent; every object has exactly
 /// one. Children keep their order (sibling order), which lookups, layout and drawing follow.
 ///
-/// The world matrix, its inverse and the world rotation are kept once computed, until the object's
+/// The world matrix, its inverse, the world rotation and position are kept once computed, until the object's
 /// local pose, its parent or anything above it changes (a change marks the object and its
 /// descendants stale). The kept values are the ones the same computation would give again.
 class Transform : public Component {
@@ -91,13 +91,29 @@ public:
     /// Forgets the kept world values of this object and its descendants (their pose or parent changed).
     void MarkWorldStale();
 
+    // --- Change watch (one watcher per object: the physics world) ----------------------------------------
+    /// True when the world pose may have changed (the object's local pose, its parent or anything above)
+    /// since the last MarkWorldPoseSeen.
+    bool WorldPoseChangedSinceSeen() const { return _stale & SEEN; }
+    /// Remembers the current world pose as seen; the next change here or above makes
+    /// WorldPoseChangedSinceSeen true again.
+    void MarkWorldPoseSeen() const;
+
 protected:
     /// Runs `change` (the move to another parent); a subclass whose children are placed against its
     /// own size keeps them where they were meant to be across the move.
     virtual void ChangeParent(const std::function<void()>& change) { change(); }
 
 private:
-    enum Kept : uint8_t { MATRIX = 1, INVERSE = 2, ROTATION = 4, ALL = MATRIX | INVERSE | ROTATION };
+    // SEEN is the watcher's: clear while the world pose it saw still holds.
+    enum Kept : uint8_t {
+        MATRIX = 1,
+        INVERSE = 2,
+        ROTATION = 4,
+        POSITION = 8,
+        SEEN = 16,
+        ALL = MATRIX | INVERSE | ROTATION | POSITION | SEEN
+    };
     // Setting the value a pose already holds, to the bit, leaves the kept values as they are (a health bar
     // turned to the camera every frame, a unit told its own position).
     template <class V> static bool Same(const V& a, const V& b) {
@@ -110,6 +126,7 @@ private:
     mutable glm::mat4 _world{1};
     mutable glm::mat4 _worldInverse{1};
     mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 _worldPosition{0, 0, 0};
     mutable uint8_t _stale = ALL; // the Kept values not computed since the last change
 };
 

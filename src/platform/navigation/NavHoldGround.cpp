@@ -45,31 +45,44 @@ void NavHoldGround::After(dtCrowd& crowd, const std::vector<char>& standing, int
         dtCrowdAgent* agent = crowd.getEditableAgent(i);
         _radii[i] = agent->params.radius;
         if (!standing[i]) std::copy_n(agent->npos, 3, &_positions[i].x);
-        if (Walking(agent)) _walkers.push_back({i, agent});
+        if (Walking(agent)) _walkers.push_back({i, agent, 0, 0});
+    }
+
+    // The neighbours each walker answers to, with what stays the same over the iterations.
+    _contacts.clear();
+    for (Walker& walker : _walkers) {
+        const int i = walker.index;
+        walker.firstContact = _contacts.size();
+        for (int k = 0; k < walker.agent->nneis; ++k) {
+            const int j = walker.agent->neis[k].idx;
+            if (standing[i] && !standing[j]) continue;
+            const float reach = _radii[i] + _radii[j];
+            // Clearly apart beyond this (the margin keeps the exact test below the only one that decides).
+            const float clear = reach * reach * 1.01f;
+            _contacts.push_back({j, reach, clear, standing[i] == standing[j] ? 0.5f : 1.0f});
+        }
+        walker.endContact = _contacts.size();
     }
 
     for (int iteration = 0; iteration < ITERATIONS; ++iteration) {
         for (const Walker& walker : _walkers) {
             const int i = walker.index;
-            const dtCrowdAgent* agent = walker.agent;
-            glm::vec3& push = _pushes[i];
-            push = glm::vec3{0.0f};
-            for (int k = 0; k < agent->nneis; ++k) {
-                const int j = agent->neis[k].idx;
-                if (standing[i] && !standing[j]) continue;
-                const float dx = _positions[i].x - _positions[j].x, dz = _positions[i].z - _positions[j].z;
-                const float reach = _radii[i] + _radii[j];
+            const glm::vec3 own = _positions[i];
+            glm::vec3 push{0.0f};
+            for (size_t c = walker.firstContact; c < walker.endContact; ++c) {
+                const Contact& contact = _contacts[c];
+                const float dx = own.x - _positions[contact.other].x,
+                            dz = own.z - _positions[contact.other].z;
                 const float distanceSq = dx * dx + dz * dz;
-                // Clearly apart (the margin keeps the exact test below the only one that decides).
-                if (distanceSq >= reach * reach * 1.01f) continue;
+                if (distanceSq >= contact.clear) continue;
                 const float distance = std::sqrt(distanceSq);
                 // Agents exactly on top of each other are Detour's to split: it knows their headings.
-                if (distance >= reach || distance < 1e-4f) continue;
-                const float share = standing[i] == standing[j] ? 0.5f : 1.0f;
-                const float scale = (reach - distance) * share * RELAXATION / distance;
+                if (distance >= contact.reach || distance < 1e-4f) continue;
+                const float scale = (contact.reach - distance) * contact.share * RELAXATION / distance;
                 push.x += dx * scale;
                 push.z += dz * scale;
             }
+            _pushes[i] = push;
         }
         // Only walkers are pushed: everyone else keeps their place.
         for (const Walker& walker : _walkers)

@@ -44,8 +44,16 @@ private:
     struct Walker {
         int index;
         dtCrowdAgent* agent;
+        size_t firstContact, endContact; // its neighbours in _contacts
+    };
+    // A neighbour that may push a walker: its slot, the distance at which the two touch, the squared
+    // distance beyond which they are clearly apart, and the walker's share of the push.
+    struct Contact {
+        int other = 0;
+        float reach = 0, clear = 0, share = 0;
     };
     std::vector<Walker> _walkers;
+    std::vector<Contact> _contacts;
 };
 
 } // namespace ostrel

@@ -12,6 +12,9 @@ public:
     /// Editor fields: isTrigger, center, size.
     void Fields(FieldVisitor& v) override;
     PhysicsShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
+
+protected:
+    glm::vec4 ShapeSettings() const override { return glm::vec4(size, 0); }
 };
 
 } // namespace ostrel

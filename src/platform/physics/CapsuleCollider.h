@@ -20,6 +20,11 @@ public:
     /// Editor fields: isTrigger, center, radius, height, direction.
     void Fields(FieldVisitor& v) override;
     PhysicsShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
+
+protected:
+    glm::vec4 ShapeSettings() const override {
+        return glm::vec4(radius, height, static_cast<float>(direction), 0);
+    }
 };
 
 } // namespace ostrel

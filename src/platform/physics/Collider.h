@@ -3,6 +3,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/physics/Aabb.h"
@@ -48,9 +49,21 @@ protected:
     };
     /// Takes a local-to-world matrix apart around `center` (a zero scale keeps the rotation's axes).
     WorldFrame FrameFromMatrix(const glm::mat4& localToWorld) const;
+    /// The subclass's own settings that the volume depends on besides `center` (radius, size…): the
+    /// physics world keeps a volume while these, `center` and the world pose stay the same.
+    virtual glm::vec4 ShapeSettings() const = 0;
 
 private:
     friend class PhysicsWorld;
+    // The volume of the physics world's last step and what it was taken from.
+    struct KeptShape {
+        PhysicsShape shape;
+        Aabb bounds;
+        glm::vec3 center{0};
+        glm::vec4 settings{0};
+        bool valid = false;
+    };
+    KeptShape _kept;
     uint32_t _registration = 0; // this registration's number in the world; 0 when not registered
     uint32_t _slot = 0;         // index in the world's collider list
 };

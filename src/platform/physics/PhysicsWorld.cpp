@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -30,6 +31,10 @@ struct ParentCache {
     const Transform* parent = nullptr;
     glm::mat4 matrix{1};
 };
+
+template <class V> bool SameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
 
 glm::mat4 WorldMatrix(const Transform& t, ParentCache& cache) {
     const Transform* parent = t.parent();
@@ -67,6 +72,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 void PhysicsWorld::Register(Collider& collider) {
     if (collider._registration != 0) return;
     collider._registration = _nextRegistration++;
+    collider._kept.valid = false; // the object may have moved while the collider was out
     collider._slot = static_cast<uint32_t>(_entries.size());
     _entries.push_back({&collider, collider._registration});
 }
@@ -119,11 +125,25 @@ void PhysicsWorld::TakePoses() {
     _bounds.resize(n);
     ParentCache cache;
     for (size_t i = 0; i < n; ++i) {
-        const Collider* c = _entries[i].collider;
-        glm::mat4 world = WorldMatrix(*c->transform(), cache);
-        _shapes[i] = c->ShapeFromMatrix(world);
-        _bounds[i] = _shapes[i].Bounds();
+        Collider* c = _entries[i].collider;
+        const Transform& t = *c->transform();
+        Collider::KeptShape& kept = c->_kept;
+        const glm::vec4 settings = c->ShapeSettings();
+        // A collider that did not move and whose settings stayed has the volume of the last step.
+        if (!kept.valid || t.WorldPoseChangedSinceSeen() || !SameBits(kept.center, c->center) ||
+            !SameBits(kept.settings, settings)) {
+            kept.shape = c->ShapeFromMatrix(WorldMatrix(t, cache));
+            kept.bounds = kept.shape.Bounds();
+            kept.center = c->center;
+            kept.settings = settings;
+            kept.valid = true;
+        }
+        _shapes[i] = kept.shape;
+        _bounds[i] = kept.bounds;
     }
+    // Only now: colliders sharing an object each looked at its change.
+    for (const Entry& e : _entries)
+        e.collider->transform()->MarkWorldPoseSeen();
 }
 
 void PhysicsWorld::FindContacts(std::vector<ContactTracker::Pair>& began) {

@@ -12,11 +12,11 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Aabb.h"
 #include "platform/physics/ContactTracker.h"
-#include "platform/physics/GridBroadPhase.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsShape.h"
 #include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/SweepBroadPhase.h"
 
 namespace ostrel {
 
@@ -111,7 +111,7 @@ private:
     std::vector<std::pair<uint32_t, uint32_t>> _candidates;
     std::vector<ContactTracker::Pair> _overlapping, _began;
     std::vector<Delivery> _deliveries;
-    GridBroadPhase _broadPhase;
+    SweepBroadPhase _broadPhase;
     ContactTracker _contacts;
 };
 

@@ -141,6 +141,10 @@ bool ShapesOverlap(const PhysicsShape& first, const PhysicsShape& second) {
     using Kind = PhysicsShape::Kind;
     if (first.kind == Kind::Capsule && second.kind == Kind::Capsule) {
         float reach = first.radius + second.radius;
+        // Bodies pressed together (most pairs in a melee): the middles of the two segments are already
+        // within reach, with a margin far wider than the closest-point search's rounding.
+        const glm::vec3 middles = (first.a + first.b - second.a - second.b) * 0.5f;
+        if (glm::dot(middles, middles) < reach * reach * 0.98f) return true;
         return SegmentSegmentDistanceSq(first.a, first.b, second.a, second.b) <= reach * reach;
     }
     if (first.kind == Kind::Box && second.kind == Kind::Box) return BoxesOverlap(first, second);

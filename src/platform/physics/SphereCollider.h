@@ -11,6 +11,9 @@ public:
     /// Editor fields: isTrigger, center, radius.
     void Fields(FieldVisitor& v) override;
     PhysicsShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
+
+protected:
+    glm::vec4 ShapeSettings() const override { return glm::vec4(radius, 0, 0, 0); }
 };
 
 } // namespace ostrel

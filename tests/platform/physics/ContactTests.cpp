@@ -179,6 +179,65 @@ TEST_F(ContactTest, CollidersFollowTheirTransformsWithScale) {
     EXPECT_EQ(Physics().ContactCount(), 0u);
 }
 
+// A step keeps the volumes of colliders that did not move: every change that moves or resizes one must
+// still reach the next step. Each case turns a ball far from "a" into one touching it.
+struct ChangeCase {
+    const char* name;
+    std::function<void(GameObject* b, GameObject* grandparent)> change;
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptVolumeTest : public PhysicsTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(KeptVolumeTest, EveryChangeReachesTheNextStep) {
+    Ball("a", {0, 0, 0});
+    GameObject* grandparent = GameObject::Create("grandparent");
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetParent(grandparent->transform(), false);
+    parent->transform()->SetLocalPosition({2.5f, 0, 0});
+    GameObject* b = Ball("b", {0, 0, 0});
+    b->transform()->SetParent(parent->transform(), false);
+    b->transform()->SetLocalPosition({0.5f, 0, 0});   // 3 from "a"
+    b->AddComponent<BoxCollider>()->isTrigger = true; // a second collider on the same object
+    world.StepFrames(2);
+    ASSERT_EQ(Log(), Lines{});
+
+    GetParam().change(b, grandparent);
+    world.StepFrames(1);
+    EXPECT_FALSE(Log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, KeptVolumeTest,
+    ::testing::Values(
+        ChangeCase{"OwnMove",
+                   [](GameObject* b, GameObject*) {
+                       b->transform()->SetLocalPosition({-2, 0, 0});
+                   }},
+        ChangeCase{"GrandparentMove",
+                   [](GameObject*, GameObject* g) {
+                       g->transform()->SetPosition({-2.5f, 0, 0});
+                   }},
+        ChangeCase{"GrandparentScale",
+                   [](GameObject*, GameObject* g) {
+                       g->transform()->SetLocalScale({0.1f, 0.1f, 0.1f});
+                   }},
+        ChangeCase{"Radius",
+                   [](GameObject* b, GameObject*) { b->GetComponent<SphereCollider>()->radius = 3; }},
+        ChangeCase{"Center",
+                   [](GameObject* b, GameObject*) {
+                       b->GetComponent<SphereCollider>()->center = {-2.5f, 0, 0};
+                   }},
+        ChangeCase{"BoxSize",
+                   [](GameObject* b, GameObject*) {
+                       b->GetComponent<BoxCollider>()->size = {6, 1, 1};
+                   }},
+        ChangeCase{"ReparentedWithoutKeepingThePose",
+                   [](GameObject* b, GameObject*) { b->transform()->SetParent(nullptr, false); }}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
 TEST_F(ContactTest, AnObjectMadeWhereADestroyedOneStoodBeginsItsOwnContact) {
     Ball("a", {0, 0, 0});
     GameObject* b = Ball("b", {0.5f, 0, 0});

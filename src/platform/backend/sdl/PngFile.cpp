@@ -3,10 +3,16 @@
 #include <cstring>
 #include <system_error>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include <png.h>
 
 namespace ostrel {
+
+namespace {
+// libpng's rows run top-down; a negative stride hands it ours, bottom-up.
+png_int_32 BottomUpStride(const PixelImage& image) {
+    return -static_cast<png_int_32>(image.width) * 4;
+}
+} // namespace
 
 bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image, std::string& error) {
     if (image.empty()) {
@@ -15,45 +21,40 @@ bool PngFile::Write(const std::filesystem::path& path, const PixelImage& image, 
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        error = SDL_GetError();
-        return false;
-    }
-    const size_t row = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        auto* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-        std::memcpy(dst, image.At(0, image.height - 1 - y), row);
-        for (int x = 0; x < image.width; ++x)
-            dst[x * 4 + 3] = 255; // the screen has no holes
-    }
-    bool ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
-    if (!ok) error = IMG_GetError();
-    SDL_FreeSurface(surface);
-    return ok;
+    PixelImage opaque = image;
+    for (size_t i = 3; i < opaque.rgba.size(); i += 4)
+        opaque.rgba[i] = 255; // the screen has no holes
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&png, path.c_str(), 0, opaque.rgba.data(), BottomUpStride(image), nullptr))
+        return true;
+    error = png.message;
+    return false;
 }
 
 bool PngFile::Read(const std::filesystem::path& path, PixelImage& image, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    if (!loaded) {
-        error = IMG_GetError();
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = png.message;
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = SDL_GetError();
+    png.format = PNG_FORMAT_RGBA;
+    PixelImage read;
+    read.width = static_cast<int>(png.width);
+    read.height = static_cast<int>(png.height);
+    read.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, read.rgba.data(), BottomUpStride(read), nullptr)) {
+        error = png.message;
+        png_image_free(&png);
         return false;
     }
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-    const size_t row = static_cast<size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.At(0, image.height - 1 - y),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, row);
-    SDL_FreeSurface(rgba);
+    image = std::move(read);
     return true;
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
+#include "platform/backend/sdl/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 namespace ostrel {
@@ -24,23 +24,28 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error,
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(*mix));
     backend->_contentRoot = std::move(contentRoot);
-    Mix_AllocateChannels(CHANNELS);
+    mix->AllocateChannels(CHANNELS);
     backend->_channelVoices.assign(CHANNELS, 0);
     return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    _mix.HaltChannel(-1);
     for (auto& [key, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) _mix.FreeChunk(chunk);
+    _mix.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,7 +78,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
     // Declaring a faster rate plays the clip higher and shorter; the mixer converts to the device rate.
     int rate = std::max(1, static_cast<int>(std::lround(clipRate * std::max(0.05f, pitch))));
     std::vector<uint8_t> wav = WavFile::Encode(pcm, rate);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = _mix.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     _chunks[key] = chunk; // a clip the mixer refuses stays silent without a retry every time
     return chunk;
 }
@@ -90,9 +95,9 @@ AudioVoiceId SdlAudioBackend::PlayVoice(const AudioVoiceRequest& request) {
     if (!request.clip || (!request.clip->hasSamples() && request.clip->file().empty())) return voice;
     Mix_Chunk* chunk = ChunkFor(*request.clip, request.pitch);
     if (!chunk) return voice;
-    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    int channel = _mix.PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0 || channel >= CHANNELS) return voice;
-    Mix_Volume(channel, MixerVolume(request.gain));
+    _mix.Volume(channel, MixerVolume(request.gain));
     // The voice that had this channel before has ended: forget it.
     if (AudioVoiceId old = _channelVoices[static_cast<size_t>(channel)]) _voiceChannels.erase(old);
     _channelVoices[static_cast<size_t>(channel)] = voice;
@@ -102,7 +107,7 @@ AudioVoiceId SdlAudioBackend::PlayVoice(const AudioVoiceRequest& request) {
 
 void SdlAudioBackend::StopVoice(AudioVoiceId voice) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) _mix.HaltChannel(channel);
     ReleaseVoice(voice);
 }
 
@@ -114,7 +119,7 @@ void SdlAudioBackend::ReleaseVoice(AudioVoiceId voice) {
 
 void SdlAudioBackend::SetVoiceGain(AudioVoiceId voice, float gain) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(gain));
+    if (channel >= 0) _mix.Volume(channel, MixerVolume(gain));
 }
 
 void SdlAudioBackend::SetVoicePitch(AudioVoiceId, float) {}
@@ -124,17 +129,17 @@ void SdlAudioBackend::SetVoiceLoop(AudioVoiceId voice, bool loop) {
     if (channel < 0 || loop) return;
     // The mixer does not tell where in the chunk a channel is, so a loop switched off plays on for at
     // most one more pass and then ends.
-    Mix_Chunk* chunk = Mix_GetChunk(channel);
+    Mix_Chunk* chunk = _mix.GetChunk(channel);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return;
+    if (!chunk || !_mix.QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return;
     long bytesPerSecond = static_cast<long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     int ms = static_cast<int>(static_cast<long>(chunk->alen) * 1000 / std::max(1L, bytesPerSecond));
-    Mix_ExpireChannel(channel, std::max(1, ms));
+    _mix.ExpireChannel(channel, std::max(1, ms));
 }
 
 void SdlAudioBackend::SetMasterVolume(float volume) {
-    Mix_MasterVolume(MixerVolume(volume));
+    _mix.MasterVolume(MixerVolume(volume));
 }
 
 } // namespace ostrel

@@ -14,13 +14,14 @@ struct Mix_Chunk;
 namespace ostrel {
 
 class AudioClip;
+struct MixerLibrary;
 
-/// Plays voices through SDL2_mixer: one mixer channel per voice, CHANNELS of them so overlapping
-/// one-shots never cut each other off, looping voices (music) repeating until stopped. Each clip's
-/// samples become a mixer chunk once (per pitch: a pitched voice is the clip played at a shifted
-/// rate, fixed when the voice starts; later pitch changes are not heard). A clip that names a WAV
-/// file and has no samples of its own is read from the content folder the first time it plays (so
-/// nothing is read at load, and a headless run never reads it); a clip with neither plays silence.
+/// Plays voices through SDL2_mixer (loaded with the first device, see MixerLibrary): one mixer channel per
+/// voice, CHANNELS of them so overlapping one-shots never cut each other off, looping voices (music)
+/// repeating until stopped. Each clip's samples become a mixer chunk once (per pitch: a pitched voice is the
+/// clip played at a shifted rate, fixed when the voice starts; later pitch changes are not heard). A clip
+/// that names a WAV file and has no samples of its own is read from the content folder the first time it
+/// plays (so nothing is read at load, and a headless run never reads it); a clip with neither plays silence.
 /// When every channel is busy a new voice is not heard.
 class SdlAudioBackend : public AudioBackend {
 public:
@@ -43,7 +44,7 @@ public:
     void SetMasterVolume(float volume) override;
 
 private:
-    SdlAudioBackend() = default;
+    explicit SdlAudioBackend(const MixerLibrary& mix) : _mix(mix) {}
     Mix_Chunk* ChunkFor(const AudioClip& clip, float pitch);
     /// The channel still playing this voice, or -1.
     int ChannelOf(AudioVoiceId voice) const;
@@ -61,6 +62,7 @@ private:
     };
     const FileSamples& FileOf(const AudioClip& clip);
 
+    const MixerLibrary& _mix;
     std::filesystem::path _contentRoot;
     std::map<int, FileSamples> _files;
     std::map<ChunkKey, Mix_Chunk*> _chunks;

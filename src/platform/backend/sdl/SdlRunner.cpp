@@ -31,7 +31,7 @@ SdlRunner::~SdlRunner() {
     if (AudioSystem* audio = AudioSystem::Find()) audio->SetBackend(std::make_unique<HeadlessAudioBackend>());
 }
 
-bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
+bool SdlRunner::OpenWindow(const SdlRunOptions& options, std::string& error) {
     _options = options;
     SdlWindow::Options window;
     window.width = options.width;
@@ -45,6 +45,13 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
     }
     if (!_renderer.textWarning().empty())
         _warnings.push_back("texts will not show: " + _renderer.textWarning());
+    _windowOpen = true;
+    return true;
+}
+
+bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
+    if (!_windowOpen && !OpenWindow(options, error)) return false;
+    _options = options;
     _open = true;
 
     glm::ivec2 size = _window.drawableSize();
@@ -63,7 +70,6 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
         else
             _warnings.push_back("no sound: " + why);
     }
-    _rumble.Open();
     _phaseId = _engine.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
     return true;
 }
@@ -173,6 +179,11 @@ int SdlRunner::Run() {
         _window.Swap();
         const double shown = Now();
         _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
+        if (_frames == 0) {
+            if (_options.firstShown) _options.firstShown();
+            // Game controllers are looked for once the first frame is up: nothing in it needs them.
+            _rumble.Open();
+        }
         ++_frames;
         if (_options.frames > 0 && _frames >= _options.frames) break;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct SdlRunOptions {
     int multisamples = 4;              ///< anti-aliasing samples (0 for none)
     bool sound = true;                 ///< open the audio device
     double fixedStep = 0;              ///< game seconds per frame whatever the real time; 0: real time
+    std::function<void()> firstShown;  ///< called once the first frame is on screen (start-up timing)
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs
@@ -46,6 +48,10 @@ public:
     /// Opens the window and plugs the backend into the engine; false with the reason when no window
     /// can be opened (no display, no OpenGL ES 3).
     bool Open(const SdlRunOptions& options, std::string& error);
+    /// The first half of Open: the window and its renderer only, touching neither the engine nor the
+    /// screen, so that the engine's content can load on another thread meanwhile. Open, called next with
+    /// the same options, does the rest.
+    bool OpenWindow(const SdlRunOptions& options, std::string& error);
     /// Runs frames until the window closes or the frame count is reached; returns 0, or 1 when the
     /// final screenshot could not be written.
     int Run();
@@ -61,7 +67,7 @@ public:
     /// The size the game is drawn at: the window's drawable size, or less after the game asked for a
     /// lower resolution (then stretched over the window).
     glm::ivec2 renderSize() const;
-    /// The machine's rumble device, for a haptics backend.
+    /// The machine's rumble device, for a haptics backend; looked for once the first frame is shown.
     SdlRumble& rumble() { return _rumble; }
     /// Things that work less well than they could (no sound device, no font), one line each.
     const std::vector<std::string>& warnings() const { return _warnings; }
@@ -86,6 +92,7 @@ private:
     FrameStats _stats;
     std::vector<std::string> _warnings;
     int _phaseId = 0;
+    bool _windowOpen = false;
     bool _open = false;
     bool _quit = false;
     bool _minimized = false;

@@ -24,7 +24,7 @@ struct TextureRegion {
 
 /// Textures by name, made on first use: built-in pictures ("builtin/plus", see BuiltinSprites), model
 /// pictures ("model/unit/Archer#3D7BFF", see ModelPictures) and image files under the content folder
-/// (PNG and the other formats SDL2_image reads). A name that gives nothing is reported once and drawn
+/// (PNG). A name that gives nothing is reported once and drawn
 /// as a plain white square, so its tint still shows. Needs a current GL context.
 class TextureCache {
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/backend/sdl/FontFinder.h"
 #include "platform/backend/sdl/PngFile.h"
+#include "platform/backend/sdl/SharedLibrary.h"
 #include "support/TestWorld.h"
 
 namespace ostrel {
@@ -58,6 +59,27 @@ TEST(FontFinder, FindsDejaVuInTheFontFolders) {
     fs::remove(packaged / "elsewhere" / "deep" / "DejaVuSans-Bold.ttf");
     EXPECT_EQ(FontFinder::Find("", {packaged}).bold, faces.regular) << "no bold face: the regular one";
     EXPECT_TRUE(FontFinder::Find("", {empty}).regular.empty());
+}
+
+// Libraries that only some runs need are opened while the game runs: one that is not there, or lacks a
+// function, is a reason to report, never a crash.
+TEST(SharedLibrary, FindsFunctionsAndSaysWhatIsMissing) {
+    SharedLibrary sdl;
+    ASSERT_TRUE(sdl.Open({"libostrel-no-such-library.so", "libSDL2-2.0.so.0"})) << sdl.error();
+    unsigned (*ticks)() = nullptr;
+    sdl.Find("SDL_GetTicks", ticks);
+    EXPECT_NE(ticks, nullptr);
+    EXPECT_EQ(sdl.error(), "");
+    void (*missing)() = nullptr;
+    sdl.Find("SDL_NoSuchFunction", missing);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_NE(sdl.error().find("SDL_NoSuchFunction"), std::string::npos) << sdl.error();
+
+    SharedLibrary none;
+    EXPECT_FALSE(none.Open({"libostrel-no-such-library.so"}));
+    EXPECT_NE(none.error().find("libostrel-no-such-library.so"), std::string::npos) << none.error();
+    none.Find("SDL_GetTicks", ticks);
+    EXPECT_EQ(ticks, nullptr);
 }
 
 } // namespace

@@ -308,6 +308,30 @@ TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
     EXPECT_FALSE(storeLeft) << "the temporary store is removed at the end";
 }
 
+// The start-up benchmark stops its clock on the line the game prints once its first frame is shown.
+TEST_F(WindowSmoke, TheFirstFrameIsMarkedOnce) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs xvfb)";
+    const fs::path out = dir / "play.out", err = dir / "play.err";
+    std::ostringstream cmd;
+    cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '"
+        << OSTREL_BINARY << "' --content '" << OSTREL_SDL_TEST_CONTENT
+        << "' play --scene SdlTestScene --frames 3 --mute --mark-first-frame --data-dir '"
+        << (dir / "data").string() << "' >'" << out.string() << "' 2>'" << err.string() << "'";
+    int status = std::system(cmd.str().c_str());
+    int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string said = read(err);
+    if (said.find("Xvfb failed to start") != std::string::npos ||
+        said.find("xvfb-run: error") != std::string::npos || code == 3)
+        GTEST_SKIP() << "Xvfb cannot run here: " << said;
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(read(out), "first frame\n");
+}
+
 // A replay script with a fault is refused before any window opens, naming the file and line.
 TEST_F(WindowSmoke, ABadInputScriptIsRefusedWithItsPlace) {
     const fs::path script = dir / "press.input";

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/GridBroadPhase.h"
+#include "platform/physics/SweepBroadPhase.h"
 
 namespace ostrel {
 namespace {
@@ -22,9 +22,9 @@ Pairs BruteForce(const std::vector<Aabb>& boxes) {
     return pairs;
 }
 
-Pairs Found(GridBroadPhase& grid, const std::vector<Aabb>& boxes) {
+Pairs Found(SweepBroadPhase& sweep, const std::vector<Aabb>& boxes) {
     std::vector<std::pair<uint32_t, uint32_t>> found;
-    grid.FindPairs(boxes, found);
+    sweep.FindPairs(boxes, found);
     Pairs pairs(found.begin(), found.end());
     EXPECT_EQ(pairs.size(), found.size()) << "a pair was reported twice";
     for (auto [a, b] : found)
@@ -36,7 +36,7 @@ Aabb Around(const glm::vec3& c, const glm::vec3& half) {
     return {c - half, c + half};
 }
 
-TEST(GridBroadPhaseTest, FindsExactlyTheOverlappingPairsOfABattlefield) {
+TEST(SweepBroadPhaseTest, FindsExactlyTheOverlappingPairsOfABattlefield) {
     // Units on a 14 x 32 field over a floor, squads bunched in slots, boxes that only share a face or
     // a corner, identical boxes, and a box with a broken (not finite) pose.
     std::mt19937 rng(7);
@@ -59,13 +59,43 @@ TEST(GridBroadPhaseTest, FindsExactlyTheOverlappingPairsOfABattlefield) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     boxes.push_back({{nan, 0, 0}, {nan, 1, 1}});
 
-    GridBroadPhase grid;
-    EXPECT_EQ(Found(grid, boxes), BruteForce(boxes));
-    EXPECT_EQ(grid.largeCount(), 2u); // the floor and the broken box
-    EXPECT_LT(grid.cellSize(), 2.0f);
+    SweepBroadPhase sweep;
+    EXPECT_EQ(Found(sweep, boxes), BruteForce(boxes));
+    EXPECT_EQ(sweep.brokenCount(), 1u);
+    EXPECT_EQ(sweep.axis(), 2); // along the field
 }
 
-TEST(GridBroadPhaseTest, StaysExactWhenBoxesLieFarApartOrAllInOnePlace) {
+TEST(SweepBroadPhaseTest, StaysExactFromStepToStepAsBoxesMoveComeAndGo) {
+    // The kept order meets boxes that moved a little, boxes whose index now names another box (a removal
+    // moves the last one into the gap), fewer and more boxes, and an axis that changes.
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> x(-7, 7), z(-16, 16), step(-0.2f, 0.2f);
+    std::vector<Aabb> boxes;
+    for (int i = 0; i < 200; ++i)
+        boxes.push_back(Around({x(rng), 0.8f, z(rng)}, {0.4f, 0.8f, 0.4f}));
+    SweepBroadPhase sweep;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Aabb& b : boxes) {
+            const glm::vec3 move(step(rng), 0, step(rng));
+            b.min += move;
+            b.max += move;
+        }
+        if (frame % 5 == 1) {
+            boxes[frame] = boxes.back();
+            boxes.pop_back();
+        }
+        if (frame % 7 == 3)
+            for (int k = 0; k < 30; ++k)
+                boxes.push_back(Around({x(rng), 0.8f, z(rng)}, {0.4f, 0.8f, 0.4f}));
+        if (frame == 20) // the field turned a quarter: the sweep changes axis
+            for (Aabb& b : boxes) {
+                b = {{b.min.z, b.min.y, b.min.x}, {b.max.z, b.max.y, b.max.x}};
+            }
+        EXPECT_EQ(Found(sweep, boxes), BruteForce(boxes)) << "frame " << frame;
+    }
+}
+
+TEST(SweepBroadPhaseTest, StaysExactWhenBoxesLieFarApartOrAllInOnePlace) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> far(-1e5f, 1e5f);
     std::vector<Aabb> scattered;
@@ -74,20 +104,20 @@ TEST(GridBroadPhaseTest, StaysExactWhenBoxesLieFarApartOrAllInOnePlace) {
         scattered.push_back(Around(c, {0.5f, 0.5f, 0.5f}));
         scattered.push_back(Around(c + glm::vec3(0.9f, 0, 0), {0.5f, 0.5f, 0.5f})); // a close neighbour
     }
-    GridBroadPhase grid;
-    EXPECT_EQ(Found(grid, scattered).size(), 50u);
-    EXPECT_EQ(Found(grid, scattered), BruteForce(scattered));
+    SweepBroadPhase sweep;
+    EXPECT_EQ(Found(sweep, scattered).size(), 50u);
+    EXPECT_EQ(Found(sweep, scattered), BruteForce(scattered));
 
     std::vector<Aabb> stacked(20, Around({1, 2, 3}, {0, 0, 0})); // points in one place: every pair
-    EXPECT_EQ(Found(grid, stacked).size(), 190u);
+    EXPECT_EQ(Found(sweep, stacked).size(), 190u);
 }
 
-TEST(GridBroadPhaseTest, FewerThanTwoBoxesGiveNoPairs) {
-    GridBroadPhase grid;
+TEST(SweepBroadPhaseTest, FewerThanTwoBoxesGiveNoPairs) {
+    SweepBroadPhase sweep;
     std::vector<std::pair<uint32_t, uint32_t>> pairs{{0, 1}};
-    grid.FindPairs({}, pairs);
+    sweep.FindPairs({}, pairs);
     EXPECT_TRUE(pairs.empty());
-    grid.FindPairs({Aabb{{0, 0, 0}, {1, 1, 1}}}, pairs);
+    sweep.FindPairs({Aabb{{0, 0, 0}, {1, 1, 1}}}, pairs);
     EXPECT_TRUE(pairs.empty());
 }
 

@@ -1,0 +1,61 @@
+// The yardstick of the window benchmark: the least a game window costs on this machine. SDL's video and a
+// 540x960 OpenGL ES 3 window and context opened as SdlWindow opens the game's (EGL, 24-bit depth, four
+// samples when they are offered), one cleared frame shown, then "first frame" on standard output and out.
+//
+//   emptywindow [WxH]
+#include <cstdio>
+#include <initializer_list>
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+int main(int argc, char** argv) {
+    int width = 540, height = 960;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "emptywindow: the size is WxH, e.g. 540x960\n");
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "emptywindow: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window =
+            SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (!window) continue;
+        context = SDL_GL_CreateContext(window);
+        if (context) break;
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (!context) {
+        std::fprintf(stderr, "emptywindow: no OpenGL ES 3 window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+    glViewport(0, 0, width, height);
+    glClearColor(0.08f, 0.09f, 0.11f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    std::printf("first frame\n");
+    std::fflush(stdout);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
