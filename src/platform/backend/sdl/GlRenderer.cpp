@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +16,15 @@ namespace ostrel {
 namespace {
 // What shows where no camera draws.
 constexpr float EMPTY_SCREEN[3] = {0.08f, 0.09f, 0.11f};
+
+// Mesa's software rasterisers: their threads start filling only when a flush hands them the work.
+bool SoftwareRasteriser() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    if (!name) return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos;
+}
 } // namespace
 
 GlRenderer::GlRenderer()
@@ -30,6 +40,7 @@ bool GlRenderer::Init(const FontFinder::Faces& fonts, const std::filesystem::pat
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
+    _scene.SetFlushAfterOpaque(SoftwareRasteriser());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -14,52 +15,90 @@ namespace {
 
 const char* VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
 layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProj;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vColor = aColor;
-    gl_Position = uViewProj * world;
-}
-)";
-
-// Each face's normal comes from how the position changes across the screen: facets stay flat while
-// the meshes share their corners, which keeps the vertex work (single-threaded in software) small.
-const char* FRAGMENT = R"(#version 300 es
-precision highp float;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
-in vec3 vWorld;
-in vec4 vColor;
-out vec4 fragColor;
+flat out vec4 vColor;
 void main() {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    // The face's normal in the world: the cofactors of the part's matrix carry it over exactly, however
+    // the part is stretched.
+    vec3 x = aModel0.xyz, y = aModel1.xyz, z = aModel2.xyz;
+    vec3 n = normalize(cross(y, z) * aNormal.x + cross(z, x) * aNormal.y + cross(x, y) * aNormal.z);
+    if (dot(n, uCameraPos - world.xyz) < 0.0) n = -n;
     float facing = max(dot(n, -uLightDir), 0.0);
     // Faces turned to the sun take its colour, faces turned away the ambient one: soft shading that no
     // theme's bright ambient can wash out. Glowing parts (alpha 0) keep their own colour.
-    vec3 lit = vColor.rgb * mix(uAmbient, uLightColor, facing);
-    fragColor = vec4(min(mix(vColor.rgb, lit, vColor.a), vec3(1.0)), 1.0);
+    vec3 lit = aColor.rgb * mix(uAmbient, uLightColor, facing);
+    vColor = vec4(min(mix(aColor.rgb, lit, aColor.a), vec3(1.0)), 1.0);
+    gl_Position = uViewProj * world;
 }
 )";
 
-// The mesh's triangles over shared corners: equal positions become one vertex.
-void Weld(const Mesh& mesh, std::vector<glm::vec3>& positions, std::vector<GLushort>& indices) {
-    for (const MeshVertex& v : mesh.vertices) {
-        size_t found = positions.size();
-        for (size_t i = 0; i < positions.size(); ++i)
-            if (glm::all(glm::lessThan(glm::abs(positions[i] - v.position), glm::vec3(1e-5f)))) found = i;
-        if (found == positions.size()) positions.push_back(v.position);
-        indices.push_back(static_cast<GLushort>(found));
+// Each face arrives shaded, once per corner: the rasteriser only fills its colour.
+const char* FRAGMENT = R"(#version 300 es
+precision mediump float;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+struct Corner {
+    glm::vec3 position;
+    glm::vec3 normal; // of the face whose triangles end at this corner, in the mesh's own space
+};
+
+bool Near(const glm::vec3& a, const glm::vec3& b, float tolerance) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(tolerance)));
+}
+
+// The mesh's triangles over shared corners. A flat output is taken from a triangle's last corner, so
+// each triangle is turned (keeping its winding) to end at a corner that carries its face's normal and
+// ends no triangle of another face; a corner is copied only where no such corner is left. That keeps the
+// corners (the software vertex stage's work) near those of the fully shared mesh.
+void Weld(const Mesh& mesh, std::vector<Corner>& corners, std::vector<GLushort>& indices) {
+    std::vector<bool> ends; // whether some triangle ends at the corner
+    for (size_t t = 0; t + 2 < mesh.vertices.size(); t += 3) {
+        const glm::vec3 p[3] = {mesh.vertices[t].position, mesh.vertices[t + 1].position,
+                                mesh.vertices[t + 2].position};
+        const glm::vec3 normal = glm::normalize(glm::cross(p[1] - p[0], p[2] - p[0]));
+        size_t at[3];
+        int last = -1;
+        for (int k = 0; k < 3; ++k) {
+            at[k] = corners.size();
+            for (size_t i = 0; i < corners.size(); ++i) {
+                if (!Near(corners[i].position, p[k], 1e-5f)) continue;
+                if (at[k] == corners.size()) at[k] = i;
+                if (ends[i] && Near(corners[i].normal, normal, 1e-4f)) {
+                    at[k] = i;
+                    last = k;
+                }
+            }
+            if (at[k] == corners.size()) {
+                corners.push_back({p[k], normal});
+                ends.push_back(false);
+            }
+        }
+        for (int k = 0; k < 3 && last < 0; ++k)
+            if (!ends[at[k]]) last = k;
+        if (last < 0) {
+            corners.push_back({p[0], normal});
+            ends.push_back(false);
+            at[0] = corners.size() - 1;
+            last = 0;
+        }
+        corners[at[last]].normal = normal;
+        ends[at[last]] = true;
+        for (int k = 1; k <= 3; ++k)
+            indices.push_back(static_cast<GLushort>(at[(last + k) % 3]));
     }
 }
 
@@ -83,18 +122,22 @@ bool MeshBatch::Init(std::string& error) {
     _uCameraPos = _program.Uniform("uCameraPos");
     for (int i = 0; i < PRIMITIVE_COUNT; ++i) {
         Shape& s = _shapes[i];
-        std::vector<glm::vec3> positions;
+        std::vector<Corner> corners;
         std::vector<GLushort> indices;
-        Weld(MeshBuilder::Build(static_cast<Primitive>(i)), positions, indices);
+        Weld(MeshBuilder::Build(static_cast<Primitive>(i)), corners, indices);
         s.indexCount = static_cast<GLsizei>(indices.size());
         glGenVertexArrays(1, &s.vao);
         glBindVertexArray(s.vao);
         glGenBuffers(1, &s.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, s.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(glm::vec3)),
-                     positions.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Corner)),
+                     corners.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<void*>(offsetof(Corner, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                              reinterpret_cast<void*>(offsetof(Corner, normal)));
         glGenBuffers(1, &s.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),

@@ -12,10 +12,11 @@
 
 namespace ostrel {
 
-/// Draws the frame's model parts: every part is an instance of one of the primitive meshes (their
-/// corners shared, each face shaded flat), so a whole army takes one instanced draw call per primitive. Each
-/// face is shaded between the ambient colour (turned away from the light) and the light's colour (facing it),
-/// so flat-shaded facets read clearly under any theme. Needs a current GL context.
+/// Draws the frame's model parts: every part is an instance of one of the primitive meshes (their corners
+/// shared), so a whole army takes one instanced draw call per primitive. Each face is shaded
+/// flat between the ambient colour (turned away from the light) and the light's colour (facing it), so
+/// flat-shaded facets read clearly under any theme; the shading is worked out at the corners, so the
+/// software rasteriser only fills flat colours. Needs a current GL context.
 class MeshBatch {
 public:
     /// The light of a frame.

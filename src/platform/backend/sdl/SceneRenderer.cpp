@@ -137,6 +137,8 @@ void SceneRenderer::Draw(const Camera& camera) {
             QueueModel(*renderer);
     _counts.drawCalls += _meshes.Draw(viewProj, camera.transform()->position(), lighting);
     glDisable(GL_CULL_FACE);
+    // The rasteriser fills the models while the quads and the interface are still being queued.
+    if (_flushAfterOpaque) glFlush();
 
     // Everything else is see-through: blended, depth-tested, not depth-written.
     glEnable(GL_BLEND);

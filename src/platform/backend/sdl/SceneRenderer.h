@@ -41,6 +41,9 @@ public:
 
     /// Draws the scene through `camera` (the screen is already cleared as it should be).
     void Draw(const Camera& camera);
+    /// Hands the opaque models to the rasteriser before the see-through rest is queued (for a software
+    /// rasteriser, whose threads only start filling at a flush; a tiling GPU would split its pass).
+    void SetFlushAfterOpaque(bool flush) { _flushAfterOpaque = flush; }
     /// What the last Draw put on screen.
     const Counts& counts() const { return _counts; }
 
@@ -68,6 +71,7 @@ private:
     std::vector<Shadow> _shadowList;
     std::vector<ParticleSystem::ParticleState> _particleBuffer;
     std::set<std::string> _unknownModels;
+    bool _flushAfterOpaque = false;
 };
 
 } // namespace ostrel

@@ -10,8 +10,9 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const Options& options, std::string& error) {
-    // EGL is the path phones take; over X11 it needs asking for.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Over X11, SDL makes the OpenGL ES context through GLX where GLX can, else through EGL (the path
+    // phones take). Not forced to EGL: under Mesa's software rasteriser EGL sends every frame to the X
+    // server through its socket while GLX shares the memory, which is 2 ms a frame at 540x960.
     // Touch and mouse each report for themselves: the engine's input makes the first finger the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
