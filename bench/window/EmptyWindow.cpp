@@ -1,6 +1,7 @@
 // The yardstick of the window benchmark: the least a game window costs on this machine. SDL's video and a
-// 540x960 OpenGL ES 3 window and context opened as SdlWindow opens the game's (EGL, 24-bit depth, four
-// samples when they are offered), one cleared frame shown, then "first frame" on standard output and out.
+// 540x960 OpenGL ES 3 window and context opened as SdlWindow opens the game's (GLX where it gives OpenGL ES
+// 3, else EGL; 24-bit depth, four samples when they are offered), one cleared frame shown, then "first frame"
+// on standard output and out.
 //
 //   emptywindow [WxH]
 #include <cstdio>
@@ -15,7 +16,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "emptywindow: the size is WxH, e.g. 540x960\n");
         return 2;
     }
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "emptywindow: %s\n", SDL_GetError());
         return 1;
