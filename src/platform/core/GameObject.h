@@ -122,16 +122,26 @@ inline bool Component::isActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->activeInHierarchy();
 }
 
+// A component of a final class is exactly of its class: one comparison of its description, where a
+// cast would search the class tree of every component on the object (the UI asks this of hundreds of
+// objects every frame).
+template <class T> T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return &c->Type() == &ComponentTypeOf<std::remove_const_t<T>>() ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
-        if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        if (T* t = ComponentAs<T>(c.get())) found.push_back(t);
     return found;
 }
 

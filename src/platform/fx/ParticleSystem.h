@@ -19,7 +19,7 @@ namespace ostrel {
 /// with `withChildren` act on the effects of the object and its active descendants, as the pooled
 /// effects expect. An effect on an inactive object, or a disabled one, does nothing; deactivating
 /// it stops it and clears its particles. The effects service ages particles in the Animation phase.
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     // --- Content fields (same names) -----------------------------------------------------------------
     float duration = 5;                ///< seconds of one pass (at least 0.05)

@@ -16,7 +16,7 @@ OSTREL_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace)
 /// canvases stack by sorting order (higher on top; screen-space canvases always over world-space ones; for
 /// equal orders the canvas enabled later is on top). A canvas below another canvas is part of that one's
 /// tree; disabling it hides its elements.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     void Fields(FieldVisitor& v) override;
     /// Checks for the RectTransform the canvas needs.

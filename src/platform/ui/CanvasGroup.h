@@ -7,7 +7,7 @@ namespace ostrel {
 /// whether they react to pointers (`interactable`) and whether they are hit at all (`blocksRaycasts`).
 /// Nested groups combine: alphas multiply, the two flags must hold in every group, up to and including
 /// a group that ignores its parents. A disabled group has no effect.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     /// What the enabled groups on an object and its ancestors add up to.
     struct State {

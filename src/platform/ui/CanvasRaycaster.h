@@ -12,7 +12,7 @@ class Graphic;
 
 /// Lets its canvas take pointers: a root canvas without an enabled raycaster is never hit, and its
 /// elements block nothing. Disable it to make a whole canvas ignore pointers for a while.
-class CanvasRaycaster : public Component {
+class CanvasRaycaster final : public Component {
 public:
     /// The topmost graphic of this object's root canvas under a screen point that is a raycast target
     /// in groups that block raycasts; inactive objects and disabled components are skipped. World-space

@@ -17,7 +17,7 @@ OSTREL_ENUM(FillMethod, Horizontal, Vertical, Radial360)
 
 /// A sprite drawn over its rect, tinted by its colour. A filled image shows only `fillAmount` of it
 /// (health bars); hits still use the whole rect.
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     void Fields(FieldVisitor& v) override;
 

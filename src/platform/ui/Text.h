@@ -15,7 +15,7 @@ OSTREL_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 /// A label: text in lines separated by "\n", drawn in its colour at a font size, aligned in its rect.
 /// The renderer rasterises it; the UI keeps the values.
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     void Fields(FieldVisitor& v) override;
 

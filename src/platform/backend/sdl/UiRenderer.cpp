@@ -41,11 +41,11 @@ void UiRenderer::Walk(const GameObject* go, CanvasGroup::State state, bool isRoo
     if (state.alpha > INVISIBLE) {
         for (const auto& component : go->Components()) {
             if (!component->enabled()) continue;
-            if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            if (const auto* image = ComponentAs<const Image>(component.get()))
                 DrawImage(*image, image->color().a * state.alpha);
-            else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+            else if (const auto* text = ComponentAs<const Text>(component.get()))
                 DrawText(*text, text->color().a * state.alpha, screenSpace);
-            else if (const auto* ps = dynamic_cast<const ParticleSystem*>(component.get()))
+            else if (const auto* ps = ComponentAs<const ParticleSystem>(component.get()))
                 DrawParticles(*ps, state.alpha);
         }
     }
