@@ -12,6 +12,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
+#include "support/BoundStore.h"
 #include "support/TestWorld.h"
 
 namespace ostrel::test {
@@ -34,14 +35,7 @@ protected:
     }
 
     /// Opens the store in the test's folder and binds it, closing the one open before (a restart).
-    void OpenStore() {
-        PlayerPrefs::Bind(nullptr);
-        db.reset();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-    }
+    void OpenStore() { OpenBoundStore(world.dataDir(), db); }
 
     TestWorld world;
     std::unique_ptr<StoreDatabase> db;

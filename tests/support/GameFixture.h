@@ -41,6 +41,7 @@
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 #include "support/BoardText.h"
+#include "support/BoundStore.h"
 #include "support/TestWorld.h"
 
 namespace ostrel::test {
@@ -340,14 +341,7 @@ protected:
         PlayerPrefs::Bind(nullptr);
         StaticState::ResetAll();
     }
-    void OpenStore() {
-        PlayerPrefs::Bind(nullptr);
-        db.reset();
-        auto result = StoreDatabase::OpenInFolder(world.dataDir());
-        ASSERT_TRUE(result.Ok()) << result.error;
-        db = std::move(result.database);
-        PlayerPrefs::Bind(db.get());
-    }
+    void OpenStore() { OpenBoundStore(world.dataDir(), db); }
     /// Loads the fixture content; fails the test on a content error.
     void LoadGame(const GameContentOptions& options = {}) {
         ASSERT_EQ(world.LoadContent(GameContentFiles(options)), "");
