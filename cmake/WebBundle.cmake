@@ -18,12 +18,12 @@ target_link_options(ostrel PRIVATE
   -sMODULARIZE=0 -sENVIRONMENT=web -sINVOKE_RUN=1
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','addRunDependency','removeRunDependency']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1 -lidbfs.js
-  --pre-js "${_pre}"
-  --preload-file "${PROJECT_SOURCE_DIR}/content@/content"
-  --preload-file "${_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-  --preload-file "${_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+  "SHELL:--pre-js ${_pre}"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
 add_custom_command(TARGET ostrel POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -DSOURCE=${PROJECT_SOURCE_DIR}/web -DOUT=${OSTREL_WEB_OUT}

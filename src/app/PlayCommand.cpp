@@ -152,8 +152,8 @@ void ConnectPage(Engine& engine) {
     WebPage::SetStatus([&engine] {
         nlohmann::json status = {{"scene", engine.activeScene().name()},
                                  {"frame", Time::frameCount()},
-                                 {"level", Storage::BattlefieldLevel.Get()},
-                                 {"money", Storage::Money.Get()}};
+                                 {"level", Storage::BattlefieldLevel.Value()},
+                                 {"money", Storage::Money.Value()}};
         return status.dump();
     });
 }
