@@ -20,6 +20,8 @@ target_link_options(ostrel PRIVATE
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1 -lidbfs.js
+  # SDL2's sound calls these of emscripten's library, which are left out unless asked for.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/library-functions.json"
   "SHELL:--pre-js ${_pre}"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"

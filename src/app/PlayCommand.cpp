@@ -294,6 +294,7 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, T
     }
     // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
     // --data-dir names a folder for it.
+#ifndef __EMSCRIPTEN__
     if (_simulate && _dataDir.empty()) {
         if (!watchFolder.Make("ostrel-watch-").empty()) {
             std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
@@ -301,6 +302,11 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, T
         }
         _dataDir = watchFolder.path().string();
     }
+#else
+    // In the browser the play-through plays on the page's own store: a fresh browser profile is the
+    // fresh store, and what it plays is kept and reloaded as a player's game is.
+    (void)watchFolder;
+#endif
     if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {

@@ -15,9 +15,9 @@ struct Loaded {
 // The browser loads no libraries: SDL2_mixer is linked into the program, and its functions are plain calls.
 Loaded Load() {
     Loaded loaded;
-    loaded.functions = {&Mix_OpenAudio, &Mix_CloseAudio,   &Mix_QuerySpec,     &Mix_AllocateChannels,
-                        &Mix_LoadWAV_RW, &Mix_FreeChunk,   &Mix_PlayChannel,   &Mix_HaltChannel,
-                        &Mix_ExpireChannel, &Mix_GetChunk, &Mix_Volume,        &Mix_MasterVolume};
+    loaded.functions = {&Mix_OpenAudio,     &Mix_CloseAudio, &Mix_QuerySpec,   &Mix_AllocateChannels,
+                        &Mix_LoadWAV_RW,    &Mix_FreeChunk,  &Mix_PlayChannel, &Mix_HaltChannel,
+                        &Mix_ExpireChannel, &Mix_GetChunk,   &Mix_Volume,      &Mix_MasterVolume};
     return loaded;
 }
 #else
