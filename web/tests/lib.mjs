@@ -139,21 +139,34 @@ export async function launch() {
 export const WINDOW = { width: 540, height: 960, deviceScaleFactor: 1, hasTouch: true, isMobile: false };
 export const PHONE = { width: 360, height: 780, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-/// A new tab at `viewport` whose console warnings, errors and uncaught exceptions are gathered.
+/// A new tab at `viewport` whose console warnings, errors and uncaught exceptions are gathered in
+/// `page.problems`: what the page's scripts log (the game's log at its levels) and what the browser
+/// reports as an error or warning of its own (a file that failed to load), but not the browser's notices
+/// that an API the page uses is deprecated (SDL's sound uses a ScriptProcessorNode), which are no fault.
 export async function openPage(browser, viewport = WINDOW) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.setDefaultTimeout(LOAD_TIMEOUT);
   page.problems = [];
   page.lines = [];
-  page.on('console', (msg) => {
-    const type = msg.type();
-    page.lines.push(`${type}: ${msg.text()}`);
-    if (type === 'warn' || type === 'warning' || type === 'error' || type === 'assert')
-      page.problems.push(`${type}: ${msg.text()}`);
-  });
-  page.on('pageerror', (error) => page.problems.push(`uncaught: ${error.message}`));
+  page.on('console', (msg) => page.lines.push(`${msg.type()}: ${msg.text()}`));
   page.on('requestfailed', (req) => page.lines.push(`request failed: ${req.url()} ${req.failure()?.errorText}`));
+  const cdp = await page.createCDPSession();
+  cdp.on('Runtime.consoleAPICalled', (e) => {
+    if (!['warning', 'error', 'assert'].includes(e.type)) return;
+    const text = e.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+    page.problems.push(`console.${e.type}: ${text}`);
+  });
+  cdp.on('Runtime.exceptionThrown', (e) =>
+    page.problems.push(`uncaught: ${e.exceptionDetails.exception?.description || e.exceptionDetails.text}`));
+  cdp.on('Log.entryAdded', ({ entry }) => {
+    if ((entry.level === 'error' || entry.level === 'warning') &&
+        !['deprecation', 'intervention', 'violation', 'recommendation'].includes(entry.source))
+      page.problems.push(`browser ${entry.source} ${entry.level}: ${entry.text}${entry.url ? ' ' + entry.url : ''}`);
+  });
+  await cdp.send('Runtime.enable');
+  await cdp.send('Log.enable');
+  page.ostrelCdp = cdp;
   return page;
 }
 
@@ -224,7 +237,8 @@ export async function readStoredFiles(page, mount = '/data') {
 }
 
 /// Writes the stored files into a temporary folder and runs SQLite's own checks on the save store
-/// there: it opens, `PRAGMA integrity_check` says "ok". Returns the check's output.
+/// there: it opens, `PRAGMA integrity_check` says "ok". Returns the check's output and the stored
+/// battlefield level.
 export function checkStoredDatabase(files, name = 'save.db') {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ostrel-idb-'));
   try {
@@ -237,9 +251,11 @@ export function checkStoredDatabase(files, name = 'save.db') {
       }
     }
     if (!found) return { ok: false, output: `no ${name} among the stored files: ${Object.keys(files).join(', ')}` };
-    const output = execFileSync('sqlite3', [path.join(dir, name), 'PRAGMA integrity_check;'],
-                                { encoding: 'utf8' }).trim();
-    return { ok: output === 'ok', output };
+    const db = path.join(dir, name);
+    const output = execFileSync('sqlite3', [db, 'PRAGMA integrity_check;'], { encoding: 'utf8' }).trim();
+    const level = execFileSync('sqlite3', [db, "SELECT value FROM preferences WHERE key = 'BattlefieldLevel';"],
+                               { encoding: 'utf8' }).trim();
+    return { ok: output === 'ok', output, level: level === '' ? 0 : Number(level) };
   } catch (error) {
     return { ok: false, output: String(error.stderr || error.message) };
   } finally {
@@ -283,7 +299,7 @@ export async function runTest(name, body) {
 /// A finger on the screen, through the DevTools protocol's touch events only (no mouse event is sent):
 /// down at (x, y) in CSS pixels, held for `frames` game frames, then lifted.
 export async function touchTap(page, x, y, frames = 2) {
-  const cdp = page.ostrelCdp || (page.ostrelCdp = await page.createCDPSession());
+  const cdp = page.ostrelCdp;
   const point = { x, y, id: 1, radiusX: 6, radiusY: 6, force: 1 };
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
   await waitFrames(page, frames);
@@ -295,7 +311,7 @@ export async function touchTap(page, x, y, frames = 2) {
 /// The game answers through window.ostrelFind(name) where it has it; otherwise the main screen's
 /// layout gives the place: the battle button 250 x 112 at 18 and 60 pixels from the bottom-right
 /// corner, the victory dialog's Continue 260 x 80 centred, 130 to 210 pixels below the middle
-/// (drawing-buffer pixels, as the headless layout tests measure them).
+/// (the game's pixels, as the headless layout tests measure them).
 export async function findElement(page, name) {
   return page.evaluate((name) => {
     const canvas = document.getElementById('canvas');
@@ -304,7 +320,15 @@ export async function findElement(page, name) {
       const box = window.ostrelFind(name);
       return box ? { x: box.x + r.left, y: box.y + r.top, w: box.w, h: box.h, from: 'ostrelFind' } : null;
     }
-    const W = canvas.width, H = canvas.height, sx = r.width / W, sy = r.height / H;
+    // The game lays out at its own resolution: the canvas's, or on a canvas wider than 800 pixels the
+    // one start-up lowers it to (0.7 of the width, at least 800).
+    let W = canvas.width, H = canvas.height;
+    if (W > 800) {
+      const lowered = Math.max(800, Math.floor(0.7 * W));
+      H = Math.floor(H * lowered / W);
+      W = lowered;
+    }
+    const sx = r.width / W, sy = r.height / H;
     const layout = { BattleButton: [W - 268, H - 172, 250, 112], ContinueButton: [W / 2 - 130, H / 2 + 130, 260, 80] };
     const b = layout[name];
     if (!b) return null;

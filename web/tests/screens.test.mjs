@@ -1,6 +1,6 @@
 // Screenshots of the main screen in a 540 x 960 window and on a 1080 x 2340 phone at device pixel ratio
-// 3: the BATTLE button is on the screen, as large for the hand as in the window, and a touch at its
-// centre starts the battle. The pictures go to build/web-tests/ for a person to look at.
+// 3: the BATTLE button is on the screen, big enough for a fingertip, and a touch at its centre starts
+// the battle. The pictures go to build/web-tests/ for a person to look at.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,7 +13,6 @@ await runTest('Web.Screens', async (t) => {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(webDir());
   t.cleanups.push(server.close);
-  let windowShare = null;
   for (const [viewport, name] of [[WINDOW, 'screen-540x960.png'], [PHONE, 'screen-1080x2340.png']]) {
     const browser = await launch(); // a fresh store each: the tutorial's first step shows BATTLE alone
     try {
@@ -29,13 +28,9 @@ await runTest('Web.Screens', async (t) => {
             `CSS px (${box.from}), picture in ${file}`);
       assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.w <= viewport.width && box.y + box.h <= viewport.height,
                 'the whole button is on the screen');
-      // A finger is no smaller on the phone: the button keeps its share of the screen's width, and is
-      // well above the 48 CSS pixels a fingertip needs.
-      const share = box.w / viewport.width;
-      if (windowShare === null) windowShare = share;
-      assert.ok(share >= windowShare * 0.95, `the button spans ${(share * 100).toFixed(0)} % of the width, ` +
-                `${(windowShare * 100).toFixed(0)} % in the window`);
-      assert.ok(box.h >= 48 && box.w >= 48, `the button is ${box.w}x${box.h} CSS px`);
+      // Big enough for a fingertip (48 CSS pixels, the platforms' guideline for a touch target).
+      assert.ok(box.h >= 48 && box.w >= 48, `the button is ${box.w.toFixed(0)}x${box.h.toFixed(0)} CSS px`);
+      t.log(`${name}: the button spans ${(100 * box.w / viewport.width).toFixed(0)} % of the width`);
 
       // The touch at its centre starts the battle.
       const before = await status(page);

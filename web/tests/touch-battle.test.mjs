@@ -2,10 +2,15 @@
 // shows BATTLE; the touch starts the battle, the army wins it, Continue is touched on the victory
 // dialog. A reload keeps the level and the money won.
 import assert from 'node:assert/strict';
-import { assertQuiet, centre, launch, openPage, runTest, serve, status, touchTap, waitForElement,
+import fs from 'node:fs';
+import path from 'node:path';
+import { assertQuiet, centre, launch, openPage, runTest, serve, SOURCE_DIR, status, touchTap, waitForElement,
          waitForMainScene, waitForStatus, waitFrames, webDir, WINDOW } from './lib.mjs';
 
+const shots = process.env.OSTREL_WEB_SHOTS || path.join(SOURCE_DIR, 'build', 'web-tests');
+
 await runTest('Web.TouchBattle', async (t) => {
+  fs.mkdirSync(shots, { recursive: true });
   const server = await serve(webDir());
   t.cleanups.push(server.close);
   const browser = await launch();
@@ -26,9 +31,11 @@ await runTest('Web.TouchBattle', async (t) => {
 
   // The victory dialog comes 1.2 s after the end and slides in; Continue loads the next battle.
   await waitFrames(page, 180);
+  await page.screenshot({ path: path.join(shots, 'victory-540x960.png') });
   const cont = centre(await waitForElement(page, 'ContinueButton'));
   await touchTap(page, cont.x, cont.y);
   await waitFrames(page, 120);
+  await page.screenshot({ path: path.join(shots, 'after-continue-540x960.png') });
   const kept = await status(page);
   assert.equal(kept.level, 1);
   assertQuiet(page, 'the first battle');
