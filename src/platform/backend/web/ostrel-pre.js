@@ -119,6 +119,94 @@
     });
   });
 
+  // ---- sound: SDL2's Web Audio output on an AudioWorklet ---------------------------------------------
+  // SDL2 feeds its sound through a ScriptProcessorNode, which browsers have deprecated (and run on the
+  // page's thread). Where AudioWorklet exists, the node SDL2 asks for is one of the same shape whose
+  // samples SDL2 still fills on the page's thread, a few buffers ahead, and a worklet plays.
+  var WORKLET = [
+    "class OstrelOutput extends AudioWorkletProcessor {",
+    "  constructor(options) {",
+    "    super();",
+    "    this.low = options.processorOptions.low;",
+    "    this.queue = []; this.offset = 0; this.queued = 0; this.asked = false;",
+    "    this.port.onmessage = (e) => { this.queue.push(e.data); this.queued += e.data[0].length; this.asked = false; };",
+    "  }",
+    "  process(inputs, outputs) {",
+    "    const out = outputs[0], n = out[0].length;",
+    "    let i = 0;",
+    "    while (i < n && this.queue.length) {",
+    "      const chunk = this.queue[0], take = Math.min(n - i, chunk[0].length - this.offset);",
+    "      for (let c = 0; c < out.length; ++c)",
+    "        out[c].set(chunk[Math.min(c, chunk.length - 1)].subarray(this.offset, this.offset + take), i);",
+    "      i += take; this.offset += take; this.queued -= take;",
+    "      if (this.offset >= chunk[0].length) { this.queue.shift(); this.offset = 0; }",
+    "    }",
+    "    for (let c = 0; c < out.length; ++c) out[c].fill(0, i);",
+    "    if (!this.asked && this.queued < this.low) { this.asked = true; this.port.postMessage(0); }",
+    "    return true;",
+    "  }",
+    "}",
+    "registerProcessor('ostrel-output', OstrelOutput);",
+  ].join("\n");
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (Context && typeof AudioWorkletNode !== "undefined" && Context.prototype.createScriptProcessor) {
+    Context.prototype.createScriptProcessor = function (bufferSize, inputs, outputs) {
+      var context = this;
+      var channels = outputs || 2;
+      var size = bufferSize || 1024;
+      var output = {
+        onaudioprocess: null,
+        target: null,
+        node: null,
+        closed: false,
+        connect: function (target) {
+          output.target = target;
+          if (output.node) output.node.connect(target);
+        },
+        disconnect: function () {
+          output.closed = true;
+          if (output.node) output.node.disconnect();
+        },
+      };
+      var url = URL.createObjectURL(new Blob([WORKLET], { type: "text/javascript" }));
+      context.audioWorklet.addModule(url).then(function () {
+        URL.revokeObjectURL(url);
+        if (output.closed) return;
+        var node = new AudioWorkletNode(context, "ostrel-output", {
+          numberOfInputs: 0,
+          numberOfOutputs: 1,
+          outputChannelCount: [channels],
+          processorOptions: { low: size * 2 },
+        });
+        var buffers = [];
+        for (var c = 0; c < channels; ++c) buffers.push(new Float32Array(size));
+        var event = {
+          outputBuffer: {
+            numberOfChannels: channels,
+            length: size,
+            sampleRate: context.sampleRate,
+            getChannelData: function (channel) {
+              return buffers[channel];
+            },
+          },
+        };
+        node.port.onmessage = function () {
+          for (var k = 0; k < 2 && !output.closed; ++k) {
+            if (output.onaudioprocess) output.onaudioprocess(event);
+            node.port.postMessage(
+              buffers.map(function (b) {
+                return b.slice();
+              })
+            );
+          }
+        };
+        output.node = node;
+        if (output.target) node.connect(output.target);
+      });
+      return output;
+    };
+  }
+
   // ---- the page's life: hidden, shown, closed ----------------------------------------------------------
   var tapped = false;
   function audio() {
