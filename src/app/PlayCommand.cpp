@@ -53,7 +53,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
     _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
-    _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
+    _command->add_option("--msaa", _msaa,
+                         "Anti-aliasing samples, 0 for none (default: 4 on a GPU, none under a software "
+                         "rasteriser)");
     _command->add_flag("--bench", _bench,
                        "Fill both boards, run flat out and print frame times (600 frames)");
     _command->add_option(
@@ -250,7 +252,7 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.contentRoot = content;
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
-    options.multisamples = std::max(0, _msaa);
+    options.multisamples = _msaa ? std::max(0, *_msaa) : SdlWindow::AUTO_SAMPLES;
     if (_markFirstFrame)
         options.firstShown = [] {
             std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it
@@ -278,7 +280,8 @@ void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) c
     const GlRenderer::Counts& c = runner.renderer().counts();
     glm::ivec2 size = runner.window().drawableSize();
     std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x
-              << "x" << size.y << " on " << runner.window().rendererName() << "\n"
+              << "x" << size.y << " on " << runner.window().rendererName() << ", "
+              << runner.window().multisamples() << "x MSAA\n"
               << "bench: " << (start.squads ? std::to_string(start.squads) + " squads, " : std::string())
               << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
               << " shadows, " << c.scene.particles << " particles, " << c.uiElements

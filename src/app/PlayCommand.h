@@ -73,7 +73,7 @@ private:
     std::string _scene;
     std::string _font;
     std::string _input;
-    int _msaa = 4;
+    std::optional<int> _msaa; // unset: as suits the driver
     bool _bench = false;
     bool _simulate = false;
     bool _mute = false;
