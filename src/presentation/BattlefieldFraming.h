@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+
+namespace ostrel {
+
+class Camera;
+class RectTransform;
+
+/// Beside the main camera: frames the battlefield for the screen's shape. The views are made for a
+/// portrait screen of `ReferenceAspect`. On every screen the lens comes as close as it can (up to
+/// `MaxZoomIn` times closer than the view made there, which on a wider screen is the one that spans the
+/// same width) while the `FramedPoints` (the boards' corners, as high as a health bar) stay within the
+/// side margins and between the interface elements of `KeepClearOf` that show at the top and at the
+/// bottom, and shifts the image up or down as far as that needs. Only the lens changes
+/// (Camera::lensScale and lensShift): the camera's pose, and so every position in the world, stays.
+class BattlefieldFraming final : public Component {
+public:
+    void Fields(FieldVisitor& v) override;
+    /// After the camera has taken its view for the frame.
+    void LateUpdate() override;
+    int ExecutionOrder() const override;
+
+    /// A lens for the camera: its Camera::lensScale and the vertical part of its Camera::lensShift.
+    struct Lens {
+        float scale = 1;
+        float shiftY = 0;
+    };
+    /// The lens the current view, screen and interface ask for.
+    Lens LensNow() const;
+
+    float ReferenceAspect = 540.0f / 960.0f;
+    /// Share of the screen's width left free at each side.
+    float SideMargin = 0.02f;
+    /// Share of the screen's height left free between a framed point and the interface.
+    float EdgeMargin = 0.01f;
+    /// How much closer than the view made for the reference screen the framing may come.
+    float MaxZoomIn = 1;
+    std::vector<glm::vec3> FramedPoints;
+    std::vector<Ref<RectTransform>> KeepClearOf;
+
+private:
+    Camera* camera() const;
+};
+
+} // namespace ostrel
