@@ -18,17 +18,20 @@ namespace fs = std::filesystem;
 
 class ScreenWindowTest : public test::WindowSmoke {
 protected:
-    /// Runs the game from its first scene at `size` for `frames` frames, with a tap on the grass at
-    /// frame 5, and returns what it logged; false (the test skipped) when no Xvfb can run.
+    /// Runs the game from its first scene at `size` for `frames` frames, with the input script's lines
+    /// (a tap on the grass at frame 5 unless given), and returns what it logged; false (the test
+    /// skipped) when no Xvfb can run.
     bool Run(int width, int height, const std::string& extra, int frames, PixelImage& picture,
-             std::string& output) {
+             std::string& output, std::string lines = {}) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
             Skip("xvfb-run is not installed (scripts/bootstrap installs xvfb)");
             return false;
         }
         const fs::path script = dir / "tap.input", shot = dir / "shot.png", log = dir / "play.log";
-        std::ofstream(script) << R"({"frame": 5, "type": "tap", "x": )" << width / 2 << R"(, "y": )"
-                              << height / 2 << "}\n";
+        if (lines.empty())
+            lines = R"({"frame": 5, "type": "tap", "x": )" + std::to_string(width / 2) + R"(, "y": )" +
+                    std::to_string(height / 2) + "}\n";
+        std::ofstream(script) << lines;
         fs::remove_all(dir / "data");
         std::ostringstream cmd;
         cmd << "timeout 300 xvfb-run -a -s '-screen 0 " << width + 64 << "x" << height + 64
@@ -48,6 +51,16 @@ protected:
         std::string error;
         EXPECT_TRUE(PngFile::Read(shot, picture, error)) << error;
         return !picture.empty();
+    }
+    /// Pixels of the level badge's navy plate in a picture.
+    static size_t BadgePixels(const PixelImage& p) {
+        size_t n = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const uint8_t* px = p.At(x, y);
+                n += Distance({px[0], px[1], px[2]}, {37, 71, 136}) < 40;
+            }
+        return n;
     }
     static std::string Line(const std::string& output, const std::string& start) {
         size_t at = output.find(start);
@@ -94,17 +107,33 @@ TEST_F(ScreenWindowTest, TheScreenAtSixSizes) {
             size.w > 800 ? static_cast<int>(std::lround(size.h * static_cast<double>(w) / size.w)) : size.h;
         EXPECT_EQ(picture.width, w);
         EXPECT_NEAR(picture.height, h, 1);
-        fs::copy_file(dir / "shot.png",
-                      fs::temp_directory_path() /
-                          ("ostrel-screen-" + std::to_string(size.w) + "x" + std::to_string(size.h) + ".png"),
-                      fs::copy_options::overwrite_existing);
         // The money plate: 210 x 76 reference units 14 from the right edge, in the 100-unit top bar.
         const float scale = std::min(w / 540.0f, h / 960.0f);
-        const glm::vec2 plate(w - (14 + 40) * scale, 50 * scale); // from the top-left corner
-        const test::Rgb seen = At(picture, plate);
-        EXPECT_LT(seen.r + seen.g + seen.b, 3 * 150) << "the dark plate under the money";
+        // The coin on the money plate: 74 reference units left of the plate's centre, which is 14 + 105
+        // from the right edge, in the middle of the 100-unit top bar (pictures count from the bottom).
+        const test::Rgb coin = At(picture, {w - (14 + 105 + 74) * scale, h - 50 * scale});
+        EXPECT_TRUE(coin.r > 200 && coin.g > 150 && coin.b < 120)
+            << "the coin at the top right: " << coin.r << "," << coin.g << "," << coin.b;
         EXPECT_GT(DistinctColours(picture), 50u);
     }
+}
+
+// A first launch: the squad on the board wears its level's badge until the battle button is pressed,
+// and none in the battle.
+TEST_F(ScreenWindowTest, TheSquadsBadgeShowsBetweenBattlesOnly) {
+    PixelImage battle;
+    std::string output;
+    const fs::path before = dir / "before.png";
+    // BATTLE! is the tutorial's one button at first: its centre, from the top-left corner.
+    if (!Run(540, 960, "--screenshot-at 90:'" + before.string() + "'", 200, battle, output,
+             R"({"frame": 100, "type": "tap", "x": 395, "y": 845})"
+             "\n"))
+        return;
+    PixelImage building;
+    std::string error;
+    ASSERT_TRUE(PngFile::Read(before, building, error)) << error;
+    EXPECT_GT(BadgePixels(building), 100u) << "the badge between battles";
+    EXPECT_EQ(BadgePixels(battle), 0u) << "no badge in battle";
 }
 
 } // namespace
