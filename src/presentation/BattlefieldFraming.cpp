@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraDirector.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +21,7 @@ void BattlefieldFraming::Fields(FieldVisitor& v) {
     v("MaxZoomIn", MaxZoomIn);
     v("FramedPoints", FramedPoints);
     v("KeepClearOf", KeepClearOf);
+    v("UnframedViews", UnframedViews);
 }
 
 int BattlefieldFraming::ExecutionOrder() const {
@@ -29,11 +33,30 @@ Camera* BattlefieldFraming::camera() const {
 }
 
 void BattlefieldFraming::LateUpdate() {
-    if (Camera* cam = camera()) {
-        const Lens lens = LensNow();
-        cam->lensScale = lens.scale;
-        cam->lensShift = glm::vec2(0, lens.shiftY);
+    Camera* cam = camera();
+    if (!cam) return;
+    const Lens target = LensNow();
+    // While the camera blends from one view to another the lens follows smoothly; otherwise at once.
+    const CameraDirector* director = CameraDirector::Find();
+    if (_started && director && director->IsBlending()) {
+        const float k = 1 - std::exp(-BLEND_RATE * Time::deltaTime());
+        _lens.scale += (target.scale - _lens.scale) * k;
+        _lens.shiftY += (target.shiftY - _lens.shiftY) * k;
+    } else {
+        _lens = target;
     }
+    _started = true;
+    cam->lensScale = _lens.scale;
+    cam->lensShift = glm::vec2(0, _lens.shiftY);
+}
+
+bool BattlefieldFraming::Framing() const {
+    const CameraDirector* director = CameraDirector::Find();
+    const VirtualCamera* live = director ? director->Live() : nullptr;
+    if (!live) return true;
+    for (const Ref<VirtualCamera>& view : UnframedViews)
+        if (view.Get() == live) return false;
+    return true;
 }
 
 BattlefieldFraming::Lens BattlefieldFraming::LensNow() const {
@@ -80,6 +103,7 @@ BattlefieldFraming::Lens BattlefieldFraming::LensNow() const {
     // the band; at most MaxZoomIn times closer than the view as made for the reference screen.
     const float reference =
         authored * (ReferenceAspect > 0 && aspect > ReferenceAspect ? ReferenceAspect / aspect : 1.0f);
+    if (!Framing()) return {reference / authored, 0};
     float half = MaxZoomIn > 1 ? reference / MaxZoomIn : reference;
     const float halfWidthShare = 1 - 2 * SideMargin;
     if (any && halfWidthShare > 0) half = std::max(half, across / (aspect * halfWidthShare));

@@ -8,6 +8,7 @@
 namespace ostrel {
 
 class Camera;
+class VirtualCamera;
 class RectTransform;
 
 /// Beside the main camera: frames the battlefield for the screen's shape. The views are made for a
@@ -15,8 +16,8 @@ class RectTransform;
 /// `MaxZoomIn` times closer than the view made there, which on a wider screen is the one that spans the
 /// same width) while the `FramedPoints` (the boards' corners, as high as a health bar) stay within the
 /// side margins and between the interface elements of `KeepClearOf` that show at the top and at the
-/// bottom, and shifts the image up or down as far as that needs. Only the lens changes
-/// (Camera::lensScale and lensShift): the camera's pose, and so every position in the world, stays.
+/// bottom, and shifts the image up or down as far as that needs; not in the `UnframedViews`. Only the lens
+/// changes (Camera::lensScale and lensShift): the camera's pose, and so every position in the world, stays.
 class BattlefieldFraming final : public Component {
 public:
     void Fields(FieldVisitor& v) override;
@@ -41,9 +42,19 @@ public:
     float MaxZoomIn = 1;
     std::vector<glm::vec3> FramedPoints;
     std::vector<Ref<RectTransform>> KeepClearOf;
+    /// Views that frame something else (the backpack's close look at the player's board): while one of
+    /// them is live the lens only keeps the reference screen's width.
+    std::vector<Ref<VirtualCamera>> UnframedViews;
 
 private:
+    /// How fast the lens follows while the camera blends between views (per second).
+    static constexpr float BLEND_RATE = 8;
+
     Camera* camera() const;
+    bool Framing() const;
+
+    Lens _lens;
+    bool _started = false;
 };
 
 } // namespace ostrel
