@@ -105,8 +105,9 @@ TEST_F(MainScreenLayoutTest, NothingCoversTheBoardsSlotsOnAnyScreen) {
         const std::vector<std::string> bar = {"Visual", "Plate", "LevelText"};
         for (const auto& [a, boxA] : drawn)
             for (const auto& [b, boxB] : drawn)
-                if (a < b && std::count(bar.begin(), bar.end(), a) && std::count(bar.begin(), bar.end(), b))
+                if (a < b && std::count(bar.begin(), bar.end(), a) && std::count(bar.begin(), bar.end(), b)) {
                     EXPECT_FALSE(boxA.Overlaps(boxB)) << a << " and " << b;
+                }
     }
 }
 

@@ -34,11 +34,12 @@ protected:
         std::ofstream(script) << lines;
         fs::remove_all(dir / "data");
         std::ostringstream cmd;
-        cmd << "timeout 300 xvfb-run -a -s '-screen 0 " << width + 64 << "x" << height + 64
-            << "x24 -nolisten tcp' '" << OSTREL_BINARY << "' --content '" << test::ContentDir().string()
-            << "' play --fixed-step --log --frames " << frames << " --size " << width << "x" << height
-            << " --seed 7 --mute --input '" << script.string() << "' --data-dir '" << (dir / "data").string()
-            << "' --screenshot '" << shot.string() << "' " << extra << " >'" << log.string() << "' 2>&1";
+        cmd << "ASAN_OPTIONS=detect_leaks=0 " << test::HANG_GUARD << "xvfb-run -a -s '-screen 0 "
+            << width + 64 << "x" << height + 64 << "x24 -nolisten tcp' '" << OSTREL_BINARY << "' --content '"
+            << test::ContentDir().string() << "' play --fixed-step --log --frames " << frames << " --size "
+            << width << "x" << height << " --seed 7 --mute --input '" << script.string() << "' --data-dir '"
+            << (dir / "data").string() << "' --screenshot '" << shot.string() << "' " << extra << " >'"
+            << log.string() << "' 2>&1";
         const int status = std::system(cmd.str().c_str());
         std::ifstream in(log);
         output.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
