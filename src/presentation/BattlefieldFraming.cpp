@@ -59,63 +59,113 @@ bool BattlefieldFraming::Framing() const {
     return true;
 }
 
+namespace {
+
+/// A screen rectangle in clip-space units (-1 to 1 across and up).
+struct ClipRect {
+    float x0, x1, y0, y1;
+};
+
+/// Where the framed points lie one unit ahead of the camera, at their extremes.
+struct Spread {
+    float left = 0, right = 0, low = 0, high = 0;
+};
+
+/// The vertical shift nearest to none at which the points' box, at half-height `half`, lies inside the
+/// screen's margins and off every rect it shares columns with; false when there is none.
+bool ShiftFor(const Spread& u, float half, float aspect, float side, float edge,
+              const std::vector<ClipRect>& rects, float& shift) {
+    const float x0 = u.left / (half * aspect), x1 = u.right / (half * aspect);
+    if (x0 < -1 + side || x1 > 1 - side) return false;
+    const float y0 = u.low / half, y1 = u.high / half;
+    const float lo = y1 - (1 - edge), hi = y0 + (1 - edge);
+    if (lo > hi) return false;
+    // A shift s moves the box to [y0 - s, y1 - s]; each rect above or below it forbids an open range.
+    std::vector<std::pair<float, float>> forbidden;
+    for (const ClipRect& r : rects)
+        if (r.x1 > x0 && r.x0 < x1) forbidden.emplace_back(y0 - r.y1 - edge, y1 - r.y0 + edge);
+    std::vector<float> candidates{std::clamp(0.0f, lo, hi)};
+    for (const auto& [a, b] : forbidden)
+        for (float c : {a, b})
+            if (c >= lo && c <= hi) candidates.push_back(c);
+    bool found = false;
+    for (float c : candidates) {
+        bool free = true;
+        for (const auto& [a, b] : forbidden)
+            free = free && !(c > a + 1e-6f && c < b - 1e-6f);
+        if (free && (!found || std::fabs(c) < std::fabs(shift))) {
+            shift = c;
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 BattlefieldFraming::Lens BattlefieldFraming::LensNow() const {
     Camera* cam = camera();
     if (!cam || cam->orthographic || Screen::width() <= 0 || Screen::height() <= 0) return {};
     const float aspect = cam->aspect();
     const float authored = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
     if (!(authored > 0)) return {};
+    const float reference =
+        authored * (ReferenceAspect > 0 && aspect > ReferenceAspect ? ReferenceAspect / aspect : 1.0f);
+    if (!Framing()) return {reference / authored, 0};
 
-    // The free band: below every shown element in the upper half, above every one in the lower half,
-    // as clip-space heights (-1 at the bottom of the screen, 1 at the top).
-    const float height = static_cast<float>(Screen::height());
-    float top = 1, bottom = 0;
+    // The interface shown now, in clip-space units.
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    std::vector<ClipRect> rects;
     for (const Ref<RectTransform>& ref : KeepClearOf) {
         const RectTransform* rt = ref.Get();
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         glm::vec3 c[4];
         rt->GetWorldCorners(c);
-        const float lo = std::min(c[0].y, c[2].y) / height, hi = std::max(c[0].y, c[2].y) / height;
-        if (hi - lo <= 0) continue; // shrunk away
-        if (lo + hi > 1)
-            top = std::min(top, lo);
-        else
-            bottom = std::max(bottom, hi);
+        const glm::vec2 lo = glm::min(glm::vec2(c[0]), glm::vec2(c[2])) / screen * 2.0f - 1.0f;
+        const glm::vec2 hi = glm::max(glm::vec2(c[0]), glm::vec2(c[2])) / screen * 2.0f - 1.0f;
+        if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) continue; // shrunk away
+        rects.push_back({lo.x, hi.x, lo.y, hi.y});
     }
-    const float bandTop = 2 * (top - EdgeMargin) - 1, bandBottom = 2 * (bottom + EdgeMargin) - 1;
 
-    // Where the points lie one unit ahead of the camera: across, and from lowest to highest.
+    // Where the points lie one unit ahead of the camera.
     const Transform* t = cam->transform();
     const glm::quat toView = glm::inverse(t->rotation());
-    float across = 0, low = 0, high = 0;
+    Spread u;
     bool any = false;
     for (const glm::vec3& point : FramedPoints) {
         const glm::vec3 v = toView * (point - t->position());
         if (v.z <= cam->nearClipPlane) continue; // behind: no lens brings it in
-        const float uy = v.y / v.z;
-        across = std::max(across, std::fabs(v.x / v.z));
-        low = any ? std::min(low, uy) : uy;
-        high = any ? std::max(high, uy) : uy;
+        const glm::vec2 p(v.x / v.z, v.y / v.z);
+        u = any ? Spread{std::min(u.left, p.x), std::max(u.right, p.x), std::min(u.low, p.y),
+                         std::max(u.high, p.y)}
+                : Spread{p.x, p.x, p.y, p.y};
         any = true;
     }
+    if (!any) return {reference / authored, 0};
 
-    // As close as the points allow: across the screen within the side margins, and up the screen within
-    // the band; at most MaxZoomIn times closer than the view as made for the reference screen.
-    const float reference =
-        authored * (ReferenceAspect > 0 && aspect > ReferenceAspect ? ReferenceAspect / aspect : 1.0f);
-    if (!Framing()) return {reference / authored, 0};
-    float half = MaxZoomIn > 1 ? reference / MaxZoomIn : reference;
-    const float halfWidthShare = 1 - 2 * SideMargin;
-    if (any && halfWidthShare > 0) half = std::max(half, across / (aspect * halfWidthShare));
-    if (any && bandTop > bandBottom) half = std::max(half, (high - low) / (bandTop - bandBottom));
-    if (!any) half = reference;
-    // The least shift that brings the points into the band at that lens (none when they are in it).
+    // As close as the points allow (at most MaxZoomIn times closer than the view made for the reference
+    // screen): the least half-height at which some shift keeps them clear, found by halving.
+    const float side = 2 * SideMargin, edge = 2 * EdgeMargin;
     float shift = 0;
-    if (any && bandTop > bandBottom) {
-        const float least = high / half - bandTop, most = low / half - bandBottom;
-        shift = std::clamp(0.0f, std::min(least, most), std::max(least, most));
+    float closest = MaxZoomIn > 1 ? reference / MaxZoomIn : reference;
+    if (ShiftFor(u, closest, aspect, side, edge, rects, shift)) return {closest / authored, shift};
+    float far = closest;
+    bool fits = false;
+    for (int i = 0; i < 8 && !fits; ++i) {
+        far *= 2;
+        fits = ShiftFor(u, far, aspect, side, edge, rects, shift);
     }
-    return {half / authored, shift};
+    if (!fits) return {reference / authored, 0}; // nothing keeps them clear: the view as made
+    for (int i = 0; i < 24; ++i) {
+        const float mid = 0.5f * (closest + far);
+        float at = 0;
+        if (ShiftFor(u, mid, aspect, side, edge, rects, at))
+            far = mid;
+        else
+            closest = mid;
+    }
+    ShiftFor(u, far, aspect, side, edge, rects, shift);
+    return {far / authored, shift};
 }
 
 } // namespace ostrel

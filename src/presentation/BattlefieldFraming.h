@@ -14,9 +14,9 @@ class RectTransform;
 /// Beside the main camera: frames the battlefield for the screen's shape. The views are made for a
 /// portrait screen of `ReferenceAspect`. On every screen the lens comes as close as it can (up to
 /// `MaxZoomIn` times closer than the view made there, which on a wider screen is the one that spans the
-/// same width) while the `FramedPoints` (the boards' corners, as high as a health bar) stay within the
-/// side margins and between the interface elements of `KeepClearOf` that show at the top and at the
-/// bottom, and shifts the image up or down as far as that needs; not in the `UnframedViews`. Only the lens
+/// same width) while the box around the `FramedPoints` (the boards' corners, as high as a health bar) stays
+/// within the screen's margins and off every shown element of `KeepClearOf` in the columns it spans,
+/// shifting the image up or down as little as that needs; not in the `UnframedViews`. Only the lens
 /// changes (Camera::lensScale and lensShift): the camera's pose, and so every position in the world, stays.
 class BattlefieldFraming final : public Component {
 public:
@@ -36,7 +36,7 @@ public:
     float ReferenceAspect = 540.0f / 960.0f;
     /// Share of the screen's width left free at each side.
     float SideMargin = 0.02f;
-    /// Share of the screen's height left free between a framed point and the interface.
+    /// Share of the screen's height left free between the framed box and the interface.
     float EdgeMargin = 0.01f;
     /// How much closer than the view made for the reference screen the framing may come.
     float MaxZoomIn = 1;
