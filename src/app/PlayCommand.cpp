@@ -26,6 +26,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/device/Screen.h"
 #include "platform/device/TempFolder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
@@ -45,6 +46,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--data-dir", _dataDir,
                          "Data folder (default: $OSTREL_DATA_DIR or ~/.local/share/ostrel)");
     _command->add_option("--size", _size, "Window size WxH")->capture_default_str();
+    _command->add_option("--safe-area-insets", _safeArea,
+                         "TOP,RIGHT,BOTTOM,LEFT: pretend the display has a notch or rounded corners that "
+                         "reach this many pixels in from each edge (a desktop has none)");
     _command->add_option("--frames", _frames,
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
@@ -85,6 +89,16 @@ bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
     if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;
+    return true;
+}
+
+bool PlayCommand::ParseInsets(const std::string& text, Screen::Insets& insets) {
+    float top = 0, right = 0, bottom = 0, left = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &top, &right, &bottom, &left, &rest) != 4) return false;
+    for (float v : {top, right, bottom, left})
+        if (!(v >= 0 && v <= 8192)) return false;
+    insets = {left, right, top, bottom};
     return true;
 }
 
@@ -132,6 +146,13 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     SdlRunOptions options;
     if (!ParseSize(_size, options.width, options.height)) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
+        return 2;
+    }
+    Screen::Insets insets;
+    if (!_safeArea.empty() && !ParseInsets(_safeArea, insets)) {
+        std::cerr
+            << "ostrel play: --safe-area-insets takes TOP,RIGHT,BOTTOM,LEFT in pixels, e.g. 90,0,40,0 (got \""
+            << _safeArea << "\")\n";
         return 2;
     }
     std::filesystem::path content, dataPath;
@@ -186,6 +207,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
     PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
+    Screen::SetSafeAreaInsets(insets);
 
     StartScene start;
     if (!LoadStartScene(engine, start)) return 2;
