@@ -102,6 +102,7 @@ if (fs.existsSync(native)) {
   const run = spawnSync(cmd[0], cmd[1], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
   const text = String(run.stdout || '') + String(run.stderr || '');
   nat = parseBench(text);
+  if (!nat.frame) console.log(`native: ${native} play --bench gave no figures (exit ${run.status}):\n${text.slice(-800)}`);
   for (const line of text.split('\n')) if (/bench:/.test(line)) console.log('native ' + line);
 } else {
   console.log(`native: ${native} is missing (make build)`);

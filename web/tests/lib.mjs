@@ -309,9 +309,10 @@ export async function touchTap(page, x, y, frames = 2) {
 
 /// Where the shown UI element `name` is, in CSS pixels from the viewport's top-left corner, or null.
 /// The game answers through window.ostrelFind(name) where it has it; otherwise the main screen's
-/// layout gives the place: the battle button 250 x 112 at 18 and 60 pixels from the bottom-right
-/// corner, the victory dialog's Continue 260 x 80 centred, 130 to 210 pixels below the middle
-/// (the game's pixels, as the headless layout tests measure them).
+/// layout gives the place: the battle button 250 x 112 at 18 and 60 units from the bottom-right
+/// corner, the victory dialog's Continue 260 x 80 centred, 130 to 210 units below the middle, in the
+/// units of the 540 x 960 reference screen the canvases scale from (the game's own pixels on a 540 x
+/// 960 window, as the headless layout tests measure them).
 export async function findElement(page, name) {
   return page.evaluate((name) => {
     const canvas = document.getElementById('canvas');
@@ -329,7 +330,10 @@ export async function findElement(page, name) {
       W = lowered;
     }
     const sx = r.width / W, sy = r.height / H;
-    const layout = { BattleButton: [W - 268, H - 172, 250, 112], ContinueButton: [W / 2 - 130, H / 2 + 130, 260, 80] };
+    // The screen canvases scale from 540 x 960 (the width on a tall phone, the height on a tablet).
+    const k = Math.min(W / 540, H / 960);
+    const layout = { BattleButton: [W - 268 * k, H - 172 * k, 250 * k, 112 * k],
+                     ContinueButton: [W / 2 - 130 * k, H / 2 + 130 * k, 260 * k, 80 * k] };
     const b = layout[name];
     if (!b) return null;
     return { x: r.left + b[0] * sx, y: r.top + b[1] * sy, w: b[2] * sx, h: b[3] * sy, from: 'layout' };
