@@ -117,6 +117,9 @@ void GameplaySimulation::UnlockCard() {
         dialog->Hide(false);
     else
         Log::Error("GameplaySimulation: no chest dialog in the scene");
+    // A chest owed from before a restart comes up over a battle the first load has started already.
+    ostrel::Battlefield* battlefield = Battlefield.Get();
+    if (battlefield && battlefield->BattleInProgress) return;
     StartBattle();
 }
 

@@ -13,6 +13,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
@@ -59,6 +60,8 @@ void Battlefield::Awake() {
 
 void Battlefield::Start() {
     LoadNewBattle();
+    // A victory whose chest never came (the game ended within its pause) still owes its card.
+    if (Storage::ChestCardOwed.Value() != 0) ShowChest();
 }
 
 void Battlefield::OnDestroy() {
@@ -129,7 +132,11 @@ void Battlefield::EndBattle(bool playerWon) {
         squad->EndFight(true);
     BattleInProgress = false;
     if (playerWon) {
+        // The raised level and the card it owes are stored together.
+        std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
         Storage::BattlefieldLevel.Increase(1);
+        if (Storage::BattlefieldLevel.Value() % 2 == 0) Storage::ChestCardOwed.SetValue(1);
+        if (batch) batch->Commit();
         PlaySound(FxType::VictoryCheering, 0.5f);
         StartCoroutine(DelayedShowVictoryDialog());
     } else {
@@ -157,10 +164,19 @@ Routine Battlefield::DelayedShowVictoryDialog() {
         victory->RequestShow();
     }
     VibrationMgr::Vibrate(VibrationType::HeavyImpact);
-    if (Storage::BattlefieldLevel.Value() % 2 != 0) co_return;
+    if (Storage::ChestCardOwed.Value() != 0) ShowChest();
+}
+
+void Battlefield::ShowChest() {
+    // The card and the end of the debt are stored together, so the card is granted exactly once.
+    std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     CardsMgr* cards = CardsMgr::Instance();
     Squad* squad = cards ? cards->UnlockRandomSquad() : nullptr;
     if (!cards) Log::Error("Battlefield: no CardsMgr in the scene to grant the chest's card");
+    Storage::ChestCardOwed.SetValue(0);
+    if (batch) batch->Commit();
+    DialogMgr* dialogs = DialogMgr::Instance();
+    if (!dialogs) return;
     if (OpenChestDialog* chest = dialogs->Create<OpenChestDialog>()) {
         chest->Initialize(squad);
         chest->RequestShow();
