@@ -173,13 +173,17 @@ void UnitDragDrop::Release(Slot* slot, bool home) {
 void UnitDragDrop::Nudge(Squad* squad) {
     _nudged = squad;
     Ref<Squad> ref(squad);
+    Ref<UnitDragDrop> self(this);
     Transform* t = squad->transform();
-    Tween::PunchPosition(t, glm::vec3(NUDGE_SWING, 0, 0), NUDGE_TIME, NUDGE_VIBRATO, 1).OnComplete([ref] {
-        Squad* nudged = ref.Get();
-        if (!nudged) return;
-        if (Slot* slot = nudged->Slot()) nudged->transform()->SetPosition(slot->transform()->position());
-        SetTrigger(nudged, true);
-    });
+    Tween::PunchPosition(t, glm::vec3(NUDGE_SWING, 0, 0), NUDGE_TIME, NUDGE_VIBRATO, 1)
+        .OnComplete([ref, self] {
+            if (UnitDragDrop* drag = self.Get(); drag && drag->_nudged.Get() == ref.Get())
+                drag->_nudged = nullptr;
+            Squad* nudged = ref.Get();
+            if (!nudged) return;
+            if (Slot* slot = nudged->Slot()) nudged->transform()->SetPosition(slot->transform()->position());
+            SetTrigger(nudged, true);
+        });
     VibrationMgr::Vibrate(VibrationType::Failure);
     if (AudioManager* audio = AudioManager::Instance())
         audio->Play(FxType::PurchaseFail, FxPlayMode::FRAME, 1, 1);

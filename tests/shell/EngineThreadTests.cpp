@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,37 @@ TEST_F(EngineThreadTest, TheExecuterSurvivesSceneLoadsAndARoutineCanBeStartedOnI
     world.engine().Destroy(EngineThread::instance()->gameObject());
     world.StepFrames(1);
     EXPECT_EQ(EngineThread::instance(), nullptr);
+}
+
+// Another thread asks for routines while the engine's thread makes and ends the executer: each
+// request either runs on the executer of its frame or finds none, never a half-made one (the sanitizer
+// builds check the reads).
+TEST_F(EngineThreadTest, RoutinesAskedFromAnotherThreadWhileTheExecuterComesAndGoes) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> asked{0};
+    int started = 0;
+    std::thread other([&] {
+        while (!stop) {
+            EngineThread::executeRoutine([&started]() -> Routine {
+                ++started;
+                co_return;
+            });
+            ++asked;
+        }
+    });
+    while (asked == 0)
+        std::this_thread::yield();
+    for (int round = 0; round < 20; ++round) {
+        EngineThread::initEngineThread();
+        world.StepFrames(2);
+        if (EngineThread* executer = EngineThread::instance()) world.engine().Destroy(executer->gameObject());
+        world.StepFrames(1);
+        EXPECT_EQ(EngineThread::instance(), nullptr);
+    }
+    stop = true;
+    other.join();
+    EXPECT_GT(asked.load(), 0);
+    EXPECT_LE(started, asked.load());
 }
 
 } // namespace
