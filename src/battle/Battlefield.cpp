@@ -17,6 +17,7 @@
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/Money.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
@@ -185,7 +186,20 @@ void Battlefield::ShowChest() {
 
 Routine Battlefield::DelayedLoadNewBattle() {
     co_await WaitForSeconds{1.5f};
+    // The load starts the next battle's count of earnings: the lost one's is told first.
+    FloatVariable* earnedThisBattle = MoneyEarnedThisBattle.Get();
+    const float earned = earnedThisBattle ? earnedThisBattle->Value() : 0;
     LoadNewBattle();
+    // The defeat dialog stands over the reloaded board, whose hint it reads.
+    DialogMgr* dialogs = DialogMgr::Instance();
+    if (!dialogs) {
+        Log::Error("Battlefield: no DialogMgr in the scene to tell the defeat");
+        co_return;
+    }
+    if (LevelFailedDialog* failed = dialogs->Create<LevelFailedDialog>()) {
+        failed->Initialize(earned);
+        failed->RequestShow();
+    }
 }
 
 } // namespace ostrel

@@ -166,7 +166,9 @@ TEST_F(MainSceneVictory, ARestartBeforeTheChestStillGrantsItsCardOnce) {
         EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
         auto* chest = world.engine().FindObjectOfType<OpenChestDialog>();
         ASSERT_EQ(chest != nullptr, launch == 0) << "the card is shown when it is granted";
-        if (chest) EXPECT_EQ(chest->CardName->text(), "Archer");
+        if (chest) {
+            EXPECT_EQ(chest->CardName->text(), "Archer");
+        }
     }
 }
 
