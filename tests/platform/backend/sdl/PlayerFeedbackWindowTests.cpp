@@ -101,7 +101,7 @@ protected:
         fs::remove_all(dir / "data");
         fs::copy(seed, dir / "data", fs::copy_options::recursive);
         std::ostringstream options;
-        options << "--scene Ostrel_MainScene --fixed-step --msaa 0 --input '" << file.string() << "'";
+        options << "--scene Ostrel_MainScene --msaa 0 --input '" << file.string() << "'";
         for (const auto& [frame, name] : shots)
             options << " --screenshot-at " << frame << ":'" << (dir / name).string() << "'";
         return Play(test::ContentDir(), options.str(), last, frames);
