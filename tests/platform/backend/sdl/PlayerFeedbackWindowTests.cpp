@@ -231,8 +231,12 @@ TEST_F(PlayerWindow, ADefeatIsToldOverTheReloadedLevel) {
     Rgb ribbonColour{}, buttonFace{};
     std::string hintText;
     glm::vec2 battle{0};
+    Seen battleButton;
+    Rgb battleFace{};
     Replica(30, [&](HeadlessRunner& runner) {
-        battle = Element("BattleButton").centre();
+        battleButton = Element("BattleButton");
+        battleFace = FaceOf("BattleButton");
+        battle = battleButton.centre();
         Input::QueueMouseMove(battle);
         Input::QueueMouseButton(0, true);
         runner.StepFrames(1);
@@ -263,12 +267,29 @@ TEST_F(PlayerWindow, ADefeatIsToldOverTheReloadedLevel) {
     // The window's battle may end a few frames off the replica's: the dialog waits for its button.
     const std::string script = Tap(30, battle) + Tap(shown + 90, button.centre());
     PixelImage last;
-    PLAY_OR_SKIP(Window(script, shown + 200,
-                        {{shown - 1, "before.png"}, {shown, "reload.png"}, {shown + 40, "defeat.png"}},
-                        last));
+    // Pictures of the frames around the replica's reload: the window's may come a few frames off.
+    std::vector<std::pair<int, std::string>> shots = {{shown + 40, "defeat.png"}};
+    for (int frame = shown - 8; frame <= shown + 4; ++frame)
+        shots.push_back({frame, "frame-" + std::to_string(frame) + ".png"});
+    PLAY_OR_SKIP(Window(script, shown + 200, shots, last));
+    // The first frame of the reloaded board (its battle button back) shows no old unit: no health bar,
+    // which only fighting units carry, is drawn over the field.
+    int reload = -1;
+    for (int frame = shown - 8; frame <= shown + 4 && reload < 0; ++frame) {
+        PixelImage picture = Picture("frame-" + std::to_string(frame) + ".png");
+        if (ShareNear(picture, battleButton.lo, battleButton.hi, battleFace, 40) < 0.3f) continue;
+        reload = frame;
+        Keep(picture, "defeat-reload.png");
+        int bars = 0;
+        for (int y = 300; y < 800; ++y)
+            for (int x = 40; x < test::WIDTH - 40; ++x) {
+                const uint8_t* px = picture.At(x, y);
+                bars += px[0] > 220 && px[1] < 90 && px[2] < 90;
+            }
+        EXPECT_LT(bars, 200) << "health bars of the old army in the reload frame " << frame;
+    }
+    EXPECT_GE(reload, 0) << "the reload came within a few frames of the replica's";
     PixelImage defeat = Picture("defeat.png");
-    Keep(Picture("before.png"), "defeat-before.png");
-    Keep(Picture("reload.png"), "defeat-reload.png");
     Keep(defeat, "defeat-dialog.png");
     Keep(last, "defeat-continued.png");
     EXPECT_GT(ShareNear(defeat, ribbon.lo, ribbon.hi, ribbonColour, 40), 0.5f) << "LEVEL FAILED";
