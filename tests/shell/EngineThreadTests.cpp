@@ -100,31 +100,30 @@ TEST_F(EngineThreadTest, TheExecuterSurvivesSceneLoadsAndARoutineCanBeStartedOnI
 // request either runs on the executer of its frame or finds none, never a half-made one (the sanitizer
 // builds check the reads).
 TEST_F(EngineThreadTest, RoutinesAskedFromAnotherThreadWhileTheExecuterComesAndGoes) {
-    std::atomic<bool> stop{false};
+    constexpr int ASKS = 3000;
     std::atomic<int> asked{0};
     int started = 0;
     std::thread other([&] {
-        while (!stop) {
+        for (int i = 0; i < ASKS; ++i) {
             EngineThread::executeRoutine([&started]() -> Routine {
                 ++started;
                 co_return;
             });
             ++asked;
+            if (i % 16 == 0) std::this_thread::yield();
         }
     });
-    while (asked == 0)
-        std::this_thread::yield();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 10000 && asked < ASKS; ++round) {
         EngineThread::initEngineThread();
         world.StepFrames(2);
         if (EngineThread* executer = EngineThread::instance()) world.engine().Destroy(executer->gameObject());
         world.StepFrames(1);
-        EXPECT_EQ(EngineThread::instance(), nullptr);
+        ASSERT_EQ(EngineThread::instance(), nullptr);
     }
-    stop = true;
     other.join();
-    EXPECT_GT(asked.load(), 0);
-    EXPECT_LE(started, asked.load());
+    EngineThread::ResetQueues(); // what was asked of the last executer, if any
+    EXPECT_EQ(asked.load(), ASKS);
+    EXPECT_LE(started, ASKS);
 }
 
 } // namespace
