@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "progression/CardsMgr.h"
 #include "progression/Money.h"
 
@@ -114,7 +115,12 @@ void Tutorial::CheckMergePartners() {
     const std::vector<Squad*> squads = References::GetPlayerAliveSquads();
     for (size_t i = 0; i < squads.size(); ++i)
         for (size_t j = 0; j < squads.size(); ++j)
-            if (i != j && UnitDragDrop::CanMerge(squads[i], squads[j])) return; // the merge is there to make
+            if (i != j && UnitDragDrop::CanMerge(squads[i], squads[j])) {
+                // The bought squad stands on the board (placed before a restart): the hint, as when
+                // it was placed.
+                SetActive(MergePanel.Get(), true);
+                return;
+            }
     // Nothing to merge: the purchase that should have brought the partner is offered again.
     SetActive(BuyCardButton.Get(), true);
 }
@@ -138,11 +144,30 @@ void Tutorial::MergeEnd() {
 void Tutorial::ClickBuyCardAfterUnlockStart() {
     SetActive(BuyCardButton.Get(), true);
     _battlefield->BattlefieldLoadedEvent.Add(this, &Tutorial::AddPlayerMoney);
-    if (CardsMgr* cards = CardsMgr::Instance())
-        cards->UnitUnlockedEvent.Add(this, &Tutorial::OnArcherUnitUnlocked);
-    else
-        Log::Error("Tutorial: no CardsMgr in the scene");
     _unitSpawner->UnitPurchasedClicked.Add(this, &Tutorial::ClickBuyCardAfterUnlockEnd);
+    CardsMgr* cards = CardsMgr::Instance();
+    if (!cards) {
+        Log::Error("Tutorial: no CardsMgr in the scene");
+        return;
+    }
+    // Back after a restart with the new unit already unlocked: its hint and hand at once.
+    if (HasUnlockedNewKind(*cards)) {
+        ShowUnlockHint();
+        return;
+    }
+    cards->UnitUnlockedEvent.Add(this, &Tutorial::OnArcherUnitUnlocked);
+}
+
+bool Tutorial::HasUnlockedNewKind(const CardsMgr& cards) {
+    const Squad* first = cards.SquadPrefabs.empty() ? nullptr : cards.SquadPrefabs.front().Get();
+    for (const Ref<Squad>& entry : cards.UnlockedSquads)
+        if (const Squad* squad = entry.Get(); squad && squad != first) return true;
+    return false;
+}
+
+void Tutorial::ShowUnlockHint() {
+    PointAt(BuyCardButton.Get());
+    SetActive(BuyUnlockedText.Get(), true);
 }
 
 void Tutorial::AddPlayerMoney() {
@@ -154,8 +179,7 @@ void Tutorial::AddPlayerMoney() {
 void Tutorial::OnArcherUnitUnlocked() {
     if (CardsMgr* cards = CardsMgr::Instance())
         cards->UnitUnlockedEvent.Remove(this, &Tutorial::OnArcherUnitUnlocked);
-    PointAt(BuyCardButton.Get());
-    SetActive(BuyUnlockedText.Get(), true);
+    ShowUnlockHint();
 }
 
 void Tutorial::ClickBuyCardAfterUnlockEnd() {
@@ -173,8 +197,11 @@ void Tutorial::PointAt(Transform* button) {
     if (!hand || !button) return;
     SetActive(hand, true);
     const glm::vec3 at = button->position();
+    // HAND_DROP units of the hand's canvas, which may be more or fewer pixels than that.
+    const Canvas* canvas = hand->gameObject()->GetComponentInParent<Canvas>();
+    const float drop = HAND_DROP * (canvas ? canvas->scaleFactor() : 1.0f);
     if (TutorialHand* tapping = hand->gameObject()->GetComponent<TutorialHand>())
-        tapping->Initialize(at + glm::vec3(0, -HAND_DROP, 0), at, true);
+        tapping->Initialize(at + glm::vec3(0, -drop, 0), at, true);
 }
 
 void Tutorial::SetActive(Transform* t, bool active) {
