@@ -71,10 +71,12 @@ bench: build
 # once from Debian's source packages (scripts/web-deps, into build/web-deps), then the game with emscripten.
 # Debian's emscripten runs its optimiser under node, which must find Debian's acorn.
 WEB_JOBS := $(shell j=$(JOBS); [ $$j -gt 4 ] && j=4; echo $$j)
+# ccache knows emscripten's compilers: a second tree, or CI, rebuilds from the cache.
+WEB_CACHE := $(if $(shell command -v ccache),CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache)
 web: build/.bootstrap-stamp
 	@command -v emcc >/dev/null || { echo "make web: emscripten is missing; run scripts/bootstrap"; exit 1; }
 	JOBS=$(WEB_JOBS) scripts/web-deps
-	@[ -f build/web-cmake/build.ninja ] || NODE_PATH=/usr/share/nodejs cmake --preset web
+	@[ -f build/web-cmake/build.ninja ] || NODE_PATH=/usr/share/nodejs $(WEB_CACHE) cmake --preset web
 	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(WEB_JOBS)
 
 # Serves build/web on http://127.0.0.1:$(PORT)/ for a desktop browser (.wasm as application/wasm).

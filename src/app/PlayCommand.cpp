@@ -266,7 +266,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
     PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
-    Screen::SetSafeAreaInsets(insets);
+    if (!options.pageSafeArea) Screen::SetSafeAreaInsets(insets);
 
 #ifdef __EMSCRIPTEN__
     ConnectPage(engine);
@@ -361,6 +361,9 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = _msaa ? std::max(0, *_msaa) : SdlWindow::AUTO_SAMPLES;
+#ifdef __EMSCRIPTEN__
+    options.pageSafeArea = _safeArea.empty(); // the notch and the rounded corners, as the page sees them
+#endif
     if (_markFirstFrame)
         options.firstShown = [] {
             std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it

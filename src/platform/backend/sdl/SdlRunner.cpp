@@ -80,8 +80,25 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
 #else
     if (options.sound) OpenSound();
 #endif
+    ReadPageSafeArea();
     _phaseId = _engine.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
     return true;
+}
+
+void SdlRunner::ReadPageSafeArea() {
+#ifdef __EMSCRIPTEN__
+    // The page gives its insets in CSS pixels, the window's units; the screen counts render pixels.
+    const glm::ivec2 window = _window.windowSize();
+    if (!_options.pageSafeArea || window.x <= 0) return;
+    const float scale = static_cast<float>(renderSize().x) / static_cast<float>(window.x);
+    const WebPage::Insets page = WebPage::SafeArea();
+    Screen::Insets insets;
+    insets.left = page.left * scale;
+    insets.right = page.right * scale;
+    insets.top = page.top * scale;
+    insets.bottom = page.bottom * scale;
+    Screen::SetSafeAreaInsets(insets);
+#endif
 }
 
 void SdlRunner::OpenSound() {
@@ -105,6 +122,7 @@ void SdlRunner::ApplyResolution(const Screen::Request& request) {
     _renderScale = static_cast<float>(request.width) / static_cast<float>(drawable.x);
     glm::ivec2 size = renderSize();
     Screen::SetSize(size.x, size.y);
+    ReadPageSafeArea();
 }
 
 glm::ivec2 SdlRunner::renderSize() const {
@@ -127,6 +145,7 @@ void SdlRunner::PumpEvents() {
 #ifdef __EMSCRIPTEN__
                 const glm::ivec2 canvas = _window.drawableSize(); // resized or turned
                 Screen::SetDisplayResolution({canvas.x, canvas.y, 60});
+                ReadPageSafeArea();
 #endif
                 Screen::SetFullScreen((SDL_GetWindowFlags(_window.handle()) & SDL_WINDOW_FULLSCREEN) != 0);
                 window = glm::vec2(_window.windowSize());

@@ -29,6 +29,7 @@ struct SdlRunOptions {
     bool sound = true;           ///< open the audio device
     double fixedStep = 0;        ///< game seconds per frame whatever the real time; 0: real time
     std::function<void()> firstShown; ///< called once the first frame is on screen (start-up timing)
+    bool pageSafeArea = false;        ///< in the browser: the page's safe area, read again on each resize
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs
@@ -82,6 +83,7 @@ public:
 
 private:
     void OpenSound();
+    void ReadPageSafeArea();
     void PumpEvents();
     void RenderPhase();
     void RenderFrame();
