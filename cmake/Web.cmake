@@ -8,6 +8,8 @@ endif()
 
 # The compiler's libc++ lacks <coroutine> and floating-point <charconv>: cmake/web/include stands in.
 include_directories(BEFORE SYSTEM "${PROJECT_SOURCE_DIR}/cmake/web/include")
+# clang 14 takes the experimental coroutines with a notice at every routine: it is the one it has.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The routines hand over to one another by symmetric transfer, which needs WebAssembly tail calls.
 add_compile_options(-mtail-call)
 add_link_options(-mtail-call)
