@@ -6,6 +6,7 @@
 #include "army/GameplaySimulation.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/BattleRules.h"
 #include "battle/PriestMageUnit.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -146,7 +147,7 @@ void Battlefield::OnMoneyAdded(int32_t amount) {
 
 Routine Battlefield::DelayedShowVictoryDialog() {
     VibrationMgr::Vibrate(VibrationType::HeavyImpact);
-    co_await WaitForSeconds{1.2f};
+    co_await WaitForSeconds{BattleRules::Get().VictoryDialogDelay};
     DialogMgr* dialogs = DialogMgr::Instance();
     if (!dialogs) {
         Log::Error("Battlefield: no DialogMgr in the scene to show the victory");
@@ -157,7 +158,7 @@ Routine Battlefield::DelayedShowVictoryDialog() {
         victory->RequestShow();
     }
     VibrationMgr::Vibrate(VibrationType::HeavyImpact);
-    if (Storage::BattlefieldLevel.Value() % 2 != 0) co_return;
+    if (!BattleRules::Get().ChestAt(Storage::BattlefieldLevel.Value())) co_return;
     CardsMgr* cards = CardsMgr::Instance();
     Squad* squad = cards ? cards->UnlockRandomSquad() : nullptr;
     if (!cards) Log::Error("Battlefield: no CardsMgr in the scene to grant the chest's card");
@@ -168,7 +169,7 @@ Routine Battlefield::DelayedShowVictoryDialog() {
 }
 
 Routine Battlefield::DelayedLoadNewBattle() {
-    co_await WaitForSeconds{1.5f};
+    co_await WaitForSeconds{BattleRules::Get().DefeatReloadDelay};
     LoadNewBattle();
 }
 

@@ -130,7 +130,7 @@ TEST_F(TutorialTest, AFirstTimePlayerIsLedThroughTheFiveStepsByTheButtonsTheySho
     EXPECT_EQ(Tutorial::TutorialState(), 4);
     EXPECT_EQ(Shown(), "buy") << "the hand waits for the unlock";
     WinAndContinue();
-    EXPECT_GE(Storage::Money.Value(), Tutorial::UNLOCKED_PURCHASE_MONEY) << "topped up at the load";
+    EXPECT_GE(Storage::Money.Value(), Tutorial::UnlockedPurchaseMoney()) << "topped up at the load";
     EXPECT_EQ(Shown(), "buy hand unlock") << "level 2 brought a card";
     EXPECT_EQ(HandTarget(), "buy");
 
