@@ -484,13 +484,38 @@ void ContentLoader::FillTree(Tree& tree) {
 void ContentLoader::LoadProject() {
     for (const Source& s : _sources) {
         if (!s.parsed || s.path != "project") continue;
-        CheckKeys(s.json, {"layers"}, s.file, "", _errors);
+        CheckKeys(s.json, {"layers", "triggerPairsIgnored"}, s.file, "", _errors);
         if (auto it = s.json.find("layers"); it != s.json.end()) {
             if (!it->is_array() || it->size() > 32 ||
                 !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_string(); }))
                 _errors.push_back({s.file, "/layers", "expected a list of at most 32 layer names"});
             else
                 LayerNames::Set(it->get<std::vector<std::string>>());
+        }
+        // Layer pairs whose colliders never report trigger contacts: [["Ground", "Slot"], ...].
+        if (auto it = s.json.find("triggerPairsIgnored"); it != s.json.end()) {
+            std::vector<std::pair<int, int>> pairs;
+            if (!it->is_array()) {
+                _errors.push_back(
+                    {s.file, "/triggerPairsIgnored", "expected a list of pairs of layer names"});
+                continue;
+            }
+            for (size_t i = 0; i < it->size(); ++i) {
+                const json& pair = (*it)[i];
+                const std::string at = "/triggerPairsIgnored/" + std::to_string(i);
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                    _errors.push_back({s.file, at, "expected a pair of layer names"});
+                    continue;
+                }
+                const int a = LayerNames::NameToLayer(pair[0].get<std::string>());
+                const int b = LayerNames::NameToLayer(pair[1].get<std::string>());
+                if (a < 0 || b < 0)
+                    _errors.push_back(
+                        {s.file, at, "no layer named \"" + pair[a < 0 ? 0 : 1].get<std::string>() + "\""});
+                else
+                    pairs.emplace_back(a, b);
+            }
+            LayerNames::SetTriggerPairsIgnored(pairs);
         }
     }
 }
