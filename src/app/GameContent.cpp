@@ -63,9 +63,10 @@ fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
     return {};
 }
 
-std::string LoadGameContent(Engine& engine, const fs::path& contentDir) {
+std::string LoadGameContent(Engine& engine, const fs::path& contentDir,
+                            const std::vector<fs::path>& patches) {
     RegisterGameTypes();
-    std::string report = LoadContentFolder(engine, contentDir);
+    std::string report = LoadContentFolder(engine, contentDir, patches);
     if (report.empty()) report = ModelCatalog::LoadFolder(contentDir / "models");
     if (report.empty()) report = BattleContentCheck::UnitTemplates(engine.resources());
     if (report.empty()) report = RulesContentCheck::Rules(engine.resources());

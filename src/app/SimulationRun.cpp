@@ -29,6 +29,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     GameSession session;
     Log::SetEnabled(options.log); // the session turns it on; the progress bar needs standard error to itself
     session.PlayInPlace(options.inPlace);
+    session.PatchContent(options.overrides);
     std::string error = session.Open(options.contentDir, options.scene, options.dataDir);
     GameplaySimulation* simulation =
         error.empty() ? session.engine().FindObjectOfType<GameplaySimulation>() : nullptr;
