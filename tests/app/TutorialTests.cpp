@@ -193,7 +193,8 @@ TEST_F(TutorialTest, InStateFourTheFirstLoadAfterARestartTopsTheMoneyUpToTheSeco
     struct Case {
         int money, expected;
     };
-    for (const Case& c : {Case{25, 40}, Case{0, 40}, Case{60, 60}}) {
+    const int second = Tutorial::UnlockedPurchaseMoney(); // the second purchase's price
+    for (const Case& c : {Case{second - 1, second}, Case{0, second}, Case{second + 20, second + 20}}) {
         SCOPED_TRACE(c.money);
         StartScene();
         Storage::Money.SetValue(c.money);
