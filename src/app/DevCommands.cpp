@@ -85,6 +85,7 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
             deaths << "death: " << when << " s " << KindName(unit.UnitType) << " ("
                    << (unit.PlayerSide() ? "player" : "enemy") << ")\n";
         });
+    if (!result.saveError.empty()) return Refuse("battle", result.saveError);
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", result.seconds);
     std::cout << "level " << level << "\n" << before << "\n" << deaths.str();

@@ -18,6 +18,7 @@ struct HeadlessBattleResult {
     int playerUnits = 0;    ///< living player units at the end
     int enemyUnits = 0;     ///< living enemy units at the end
     float earned = 0;       ///< money earned in the battle (kill money)
+    std::string saveError;  ///< why the store could not save (the battle stops at the first failed commit)
 };
 
 /// A squad of the player's stored board: its slot, kind and squad level.

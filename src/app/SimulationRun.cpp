@@ -7,6 +7,7 @@
 #include "app/HeadlessBattle.h"
 #include "army/GameplaySimulation.h"
 #include "battle/Battlefield.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -63,6 +64,15 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         battleStart = Time::timeAsDouble();
         ++outcome.battles;
     });
+    // A play-through that cannot save is not a play-through: it would fight the same level for ever.
+    std::string saveError;
+    SubscriptionId saveFailed = PlayerPrefs::SaveFailedEvent.Add([&](bool deviceFull, bool) {
+        if (saveError.empty())
+            saveError = "cannot save the progress at level " +
+                        std::to_string(Storage::BattlefieldLevel.Value()) +
+                        (deviceFull ? ": the device is full" : ": a write to the store failed (see --log)") +
+                        "; stopped at the first failed commit";
+    });
     SubscriptionId ended = battlefield.BattleEndedEvent.Add([&](bool playerWon) {
         idleSince = Time::timeAsDouble();
         if (playerWon) {
@@ -78,6 +88,11 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         session.runner().Step();
         double now = Time::timeAsDouble();
         int level = Storage::BattlefieldLevel.Value();
+        if (!saveError.empty()) {
+            outcome.exitCode = 2;
+            outcome.error = saveError;
+            break;
+        }
         if (battlefield.BattleInProgress && now - battleStart >= BATTLE_LIMIT)
             outcome.error = "a battle on level " + std::to_string(level) + " was still going after " +
                             std::to_string(static_cast<int>(BATTLE_LIMIT)) +
@@ -93,6 +108,8 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     battlefield.BattlefieldLoadedEvent.Remove(loaded);
     battlefield.BattleStartedEvent.Remove(started);
     battlefield.BattleEndedEvent.Remove(ended);
+    PlayerPrefs::SaveFailedEvent.Remove(saveFailed);
+    if (outcome.exitCode == 2) return outcome;
     outcome.gameSeconds = Time::timeAsDouble() - startTime;
 
     const std::vector<GameplaySimulation::Entry>& entries = simulation->Entries;

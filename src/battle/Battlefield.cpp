@@ -13,6 +13,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
@@ -67,6 +68,8 @@ void Battlefield::OnDestroy() {
 }
 
 void Battlefield::LoadNewBattle() {
+    // A battle left without an end (a developer's reload) keeps its kill money.
+    if (Money::HoldingEarnings()) Money::CommitEarnings();
     // The last battles' writes go into the store's file now (when they are many), while nothing moves.
     PlayerPrefs::Checkpoint();
     if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
@@ -89,6 +92,9 @@ void Battlefield::LoadNewBattle() {
 }
 
 void Battlefield::StartBattle() {
+    // After lost writes, the army goes into the store whole while the board still holds all of it.
+    if (PlayerPrefs::WritesLost()) PlayerPrefs::Batch();
+    Money::HoldEarnings();
     VibrationMgr::Vibrate(VibrationType::LightImpact);
     BattleButtonPressedEvent.Invoke();
     for (Squad* squad : Live(References::AliveSquads()))
@@ -128,8 +134,13 @@ void Battlefield::EndBattle(bool playerWon) {
     for (Squad* squad : Live(References::AliveSquads()))
         squad->EndFight(true);
     BattleInProgress = false;
+    {
+        // The battle's kill money and its result reach the store together or not at all.
+        std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
+        Money::CommitEarnings();
+        if (playerWon) Storage::BattlefieldLevel.Increase(1);
+    }
     if (playerWon) {
-        Storage::BattlefieldLevel.Increase(1);
         PlaySound(FxType::VictoryCheering, 0.5f);
         StartCoroutine(DelayedShowVictoryDialog());
     } else {

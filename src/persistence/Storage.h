@@ -32,10 +32,13 @@ public:
     /// every family is unlocked.
     static std::optional<Skin::SkinResult> GetRandomSkinToUnlock();
 
-    /// The current battlefield level: raised by one on every won battle.
-    static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0};
-    /// The player's money.
-    static inline PersistenceStorage::IntProperty Money{"Money", 0};
+    /// The highest level a store may hold; anything above it is damage, read as this.
+    static constexpr int32_t MAX_LEVEL = 1000000;
+    /// The current battlefield level: raised by one on every won battle; a stored level outside 0 to
+    /// MAX_LEVEL reads as the nearest bound.
+    static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0, 0, MAX_LEVEL};
+    /// The player's money; a negative stored balance reads as 0.
+    static inline PersistenceStorage::IntProperty Money{"Money", 0, 0, INT32_MAX};
 
     /// The display-only main currency.
     static int64_t CurrencyMain() { return _CurrencyMain.Value(); }

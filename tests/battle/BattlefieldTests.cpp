@@ -201,9 +201,33 @@ TEST_F(BattlefieldTest, MoneyCountsFromAnySourceUntilTheNextLoad) {
     battlefield().StartBattle();
     KillSide(false);
     EXPECT_EQ(Earned(), 25) << "the Gloom's kill money";
+    world.StepFrames(1); // the end of the battle
     EXPECT_EQ(Storage::Money.Value(), 25);
     battlefield().LoadNewBattle();
     EXPECT_EQ(Earned(), 0);
+}
+
+// A battle's kill money reaches the store with its result, in one commit: the earnings show at each kill,
+// the balance only at the end, so an app killed in the middle of a battle has farmed nothing.
+TEST_F(BattlefieldTest, KillMoneyIsStoredWithTheBattlesResultAndNotBefore) {
+    Begin();
+    for (bool playerWins : {true, false}) {
+        SCOPED_TRACE(playerWins ? "victory" : "defeat");
+        Storage::Money.SetValue(100);
+        const int level = Storage::BattlefieldLevel.Value();
+        battlefield().StartBattle();
+        Money::AddMoney(7); // a kill
+        EXPECT_EQ(Earned(), 7) << "the earnings counter is live";
+        EXPECT_EQ(Storage::Money.Value(), 100) << "the balance waits for the result";
+        EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
+        KillSide(!playerWins);
+        world.StepFrames(1);
+        EXPECT_FALSE(battlefield().BattleInProgress);
+        EXPECT_EQ(Storage::Money.Value(), 100 + static_cast<int>(Earned())) << "7 and any other kill's money";
+        EXPECT_EQ(Storage::BattlefieldLevel.Value(), level + (playerWins ? 1 : 0));
+        battlefield().LoadNewBattle();
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(BattlefieldTest, LoadResetsEarningsFirstAndEmptiesTheEnemySlotsWithSaving) {
