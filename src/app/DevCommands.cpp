@@ -91,7 +91,8 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
     std::cout << "level " << level << "\n" << before << "\n" << deaths.str();
     if (result.ended)
         std::cout << "result: " << (result.playerWon ? "victory" : "defeat") << " after " << seconds
-                  << " s of game time\n";
+                  << " s of game time" << (result.decidedOnTime ? ", decided by the health left" : "")
+                  << "\n";
     else
         std::cout << "result: unfinished after " << seconds << " s of game time\n";
     std::cout << "survivors: player " << HeadlessBattle::Standing(true) << "; enemy "

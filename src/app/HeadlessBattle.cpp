@@ -42,6 +42,7 @@ HeadlessBattleResult HeadlessBattle::Run(GameSession& session, int level, double
         session.runner().Step();
     PlayerPrefs::SaveFailedEvent.Remove(saveFailed);
     result.seconds = Time::timeAsDouble() - start;
+    result.decidedOnTime = result.ended && battlefield.LastBattleDecidedOnTime();
     result.playerUnits = Living(true);
     result.enemyUnits = Living(false);
     if (FloatVariable* earned = battlefield.MoneyEarnedThisBattle.Get()) result.earned = earned->Value();

@@ -20,6 +20,7 @@ namespace {
 struct Win {
     double seconds = 0;
     int survivors = 0;
+    int timedBattles = 0; // battles of the level decided at the time limit
 };
 
 } // namespace
@@ -47,7 +48,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     outcome.startLevel = Storage::BattlefieldLevel.Value();
     std::vector<Win> wins;
     double battleStart = 0, idleSince = startTime;
-    int battlesSinceWin = 0;
+    int battlesSinceWin = 0, timedSinceWin = 0;
     SimulationTick tick{outcome.startLevel, outcome.startLevel, options.toLevel, 0, 0, false};
     auto report = [&](bool won) {
         tick.level = Storage::BattlefieldLevel.Value();
@@ -75,9 +76,11 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     });
     SubscriptionId ended = battlefield.BattleEndedEvent.Add([&](bool playerWon) {
         idleSince = Time::timeAsDouble();
+        if (battlefield.LastBattleDecidedOnTime()) ++timedSinceWin;
         if (playerWon) {
-            wins.push_back({Time::timeAsDouble() - battleStart, HeadlessBattle::Living(true)});
+            wins.push_back({Time::timeAsDouble() - battleStart, HeadlessBattle::Living(true), timedSinceWin});
             battlesSinceWin = 0;
+            timedSinceWin = 0;
         } else {
             ++battlesSinceWin;
         }
@@ -122,6 +125,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         if (i < wins.size()) {
             r.winSeconds = wins[i].seconds;
             r.survivors = wins[i].survivors;
+            r.timedBattles = wins[i].timedBattles;
         }
         outcome.records.push_back(r);
     }
@@ -133,6 +137,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         r.attempts = simulation->newEntry ? simulation->newEntry->Attempts : 0;
         r.unitsBought = simulation->newEntry ? simulation->newEntry->UnitsBought : 0;
         r.stalled = true;
+        r.timedBattles = timedSinceWin;
         outcome.records.push_back(r);
     } else {
         std::ifstream in(GameplaySimulation::CsvPath(), std::ios::binary);

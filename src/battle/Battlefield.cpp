@@ -12,6 +12,7 @@
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
@@ -50,6 +51,7 @@ template <class T> std::vector<T*> Live(const std::vector<Ref<T>>& list) {
 void Battlefield::Fields(FieldVisitor& v) {
     v("PlayerBoard", PlayerBoard);
     v("MoneyEarnedThisBattle", MoneyEarnedThisBattle);
+    v("MaxBattleSeconds", MaxBattleSeconds);
 }
 
 void Battlefield::Awake() {
@@ -102,6 +104,8 @@ void Battlefield::StartBattle() {
     for (Slot* slot : Live(References::ExistingSlots()))
         slot->DeactivateView();
     BattleInProgress = true;
+    _battleStartedAt = Time::timeAsDouble();
+    _decidedOnTime = false;
     CheckForBattleEnd(nullptr);
     PlaySound(FxType::BattleStartHorn, 0.6f);
     BattleStartedEvent.Invoke();
@@ -149,6 +153,25 @@ void Battlefield::EndBattle(bool playerWon) {
     }
     BattleEndedEvent.Invoke(playerWon);
     PublisherSdk::GameFinished(playerWon, 0, StoredLevelText());
+}
+
+void Battlefield::Update() {
+    if (!BattleInProgress || !(MaxBattleSeconds > 0)) return;
+    if (Time::timeAsDouble() - _battleStartedAt < MaxBattleSeconds) return;
+    const float player = SideHealth(true), enemy = SideHealth(false);
+    Log::Info("Battlefield: the battle reached " + std::to_string(static_cast<int>(MaxBattleSeconds)) +
+              " s; health left: player " + std::to_string(player) + ", enemy " + std::to_string(enemy));
+    _decidedOnTime = true;
+    EndBattle(player > enemy);
+}
+
+float Battlefield::SideHealth(bool playerSide) {
+    float total = 0;
+    for (const Ref<UnitController>& entry : References::AliveUnits())
+        if (UnitController* unit = entry.Get();
+            unit && unit->PlayerSide() == playerSide && unit->UnitState != UnitState::Dead)
+            total += unit->Health();
+    return total;
 }
 
 void Battlefield::OnMoneyAdded(int32_t amount) {

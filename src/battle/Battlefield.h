@@ -16,6 +16,10 @@ class UnitController;
 /// so an empty field is a victory), raises the stored level on a victory and shows the victory dialog
 /// (and on even levels the chest dialog behind it), or reloads the same level 1.5 s after a defeat.
 ///
+/// A battle always ends: one still going after MaxBattleSeconds of game time (healers out-healing the
+/// only damage left, a unit that can never reach its target) goes to the side with more total health
+/// left, the enemy's on a tie.
+///
 /// The first load runs in Start, after every other component's Start in the scene's first frame
 /// (FIRST_LOAD_ORDER), so a step that tops the balance up before the first battle always counts into
 /// that battle's earnings.
@@ -38,8 +42,10 @@ public:
     Ref<FloatVariable> MoneyEarnedThisBattle;
     /// True from the start of a battle until its end.
     bool BattleInProgress = false;
+    /// Game time after which a battle is decided by the health left on each side (0: never).
+    float MaxBattleSeconds = 180.0f;
 
-    /// Editor fields "PlayerBoard" and "MoneyEarnedThisBattle".
+    /// Editor fields "PlayerBoard", "MoneyEarnedThisBattle" and "MaxBattleSeconds".
     void Fields(FieldVisitor& v) override;
     /// Finds the enemy generator on the same object and listens to unit removals and money additions.
     void Awake() override;
@@ -60,12 +66,20 @@ public:
     void EndBattle(bool playerWon);
     /// Counts every money addition into MoneyEarnedThisBattle.
     void OnMoneyAdded(int32_t amount);
+    /// Ends a battle that has reached MaxBattleSeconds.
+    void Update() override;
+    /// True when the last battle that ended was decided at MaxBattleSeconds.
+    bool LastBattleDecidedOnTime() const { return _decidedOnTime; }
+    /// The total health of one side's living units.
+    static float SideHealth(bool playerSide);
 
 private:
     Routine DelayedShowVictoryDialog();
     Routine DelayedLoadNewBattle();
 
     Ref<EnemyGenerator> _enemyGenerator;
+    double _battleStartedAt = 0;
+    bool _decidedOnTime = false;
 };
 
 } // namespace ostrel
