@@ -23,6 +23,8 @@ void SaveNoticeView::OnDestroy() {
 
 void SaveNoticeView::OnSaveFailed(bool deviceFull, bool first) {
     if (!first) return;
+    // It stays until tapped: the progress is not being saved for as long as the device stays full.
+    StopAllCoroutines();
     Show(deviceFull ? fullMessage : failedMessage);
 }
 
@@ -30,9 +32,7 @@ void SaveNoticeView::Show(const std::string& message) {
     GameObject* shown = panel.Get();
     if (!shown) return;
     if (Text* text = messageText.Get(); text && !message.empty()) text->SetText(Wrap(message, LINE_LENGTH));
-    StopAllCoroutines();
     shown->SetActive(true);
-    StartCoroutine(HideLater());
 }
 
 void SaveNoticeView::Start() {

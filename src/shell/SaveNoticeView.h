@@ -15,7 +15,7 @@ class Text;
 /// scene starts and gone after a few seconds or at a tap. A label without text shows the store's own
 /// report instead. The same panel tells, the first time a save fails after the store last held
 /// everything, that the progress cannot be saved (`fullMessage` when the device is full, else
-/// `failedMessage`); the game keeps trying at its next commits.
+/// `failedMessage`), until tapped; the game keeps trying at its next commits.
 class SaveNoticeView : public Component {
 public:
     /// Seconds the notice stays up.

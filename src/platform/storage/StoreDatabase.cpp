@@ -46,6 +46,13 @@ Attempt OpenAndInspect(const std::filesystem::path& file, int busyTimeoutMs) {
     return attempt;
 }
 
+// SQLite says "disk I/O error" when it cannot even make the store's shared-memory file on a full device.
+std::string FullDeviceNote(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::space_info space = std::filesystem::space(file.parent_path(), ec);
+    return !ec && space.available < 64 * 1024 ? " (the device is full)" : "";
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* suffix) {
     std::filesystem::path path = file;
     path += suffix;
@@ -254,13 +261,13 @@ StoreDatabase::OpenResult StoreDatabase::Open(const std::filesystem::path& file,
 
     const StoreSchema::State state = attempt.check.state;
     if (state != StoreSchema::State::Empty && state != StoreSchema::State::Current) {
-        result.error = "store " + file.string() + " " + attempt.check.reason;
+        result.error = "store " + file.string() + " " + attempt.check.reason + FullDeviceNote(file);
         Log::Error("storage: " + result.error);
         return result;
     }
     std::string error;
     if (!Prepare(attempt.db.get(), state == StoreSchema::State::Empty, error)) {
-        result.error = "store " + file.string() + " could not be set up: " + error;
+        result.error = "store " + file.string() + " could not be set up: " + error + FullDeviceNote(file);
         Log::Error("storage: " + result.error);
         return result;
     }
