@@ -35,7 +35,11 @@ std::string SimulationDetailCsv::Format(const std::vector<SimulationRecord>& rec
         std::snprintf(seconds, sizeof seconds, "%.2f", r.winSeconds);
         text += std::to_string(r.seed) + ";" + std::to_string(r.level) + ";" + std::to_string(r.attempts) +
                 ";" + std::to_string(r.unitsBought) + ";" + seconds + ";" + std::to_string(r.survivors) +
-                ";" + (r.stalled ? "stall" : "won") + "\n";
+                ";" +
+                (r.stalled            ? "stall"
+                 : r.timedBattles > 0 ? "time"
+                                      : "won") +
+                "\n";
     }
     return text;
 }
@@ -73,9 +77,10 @@ std::string SimulationDetailCsv::Parse(const std::string& text, const std::strin
             return where + "the game time \"" + f[4] + "\" is not a time";
         if (!ParseNumber(f[5], r.survivors) || r.survivors < 0)
             return where + "the survivors \"" + f[5] + "\" are not a count";
-        if (f[6] != "won" && f[6] != "stall")
-            return where + "the outcome \"" + f[6] + "\" is neither won nor stall";
+        if (f[6] != "won" && f[6] != "stall" && f[6] != "time")
+            return where + "the outcome \"" + f[6] + "\" is none of won, time and stall";
         r.stalled = f[6] == "stall";
+        r.timedBattles = f[6] == "time" ? 1 : 0;
         read.push_back(r);
     }
     records.insert(records.end(), read.begin(), read.end());

@@ -51,6 +51,10 @@ public:
 
     /// Price of the next purchase, by the content's price rule (ArmyRules): 10, 40, 70, 100, ...
     int32_t Cost() const;
+    /// The most purchases a store may count: the largest count whose next price still fits in 32 bits
+    /// at the steepest price step the content check allows. A stored count outside 0 to this is damage,
+    /// loaded as the nearest bound with a log line.
+    static constexpr int32_t MAX_TIMES_BOUGHT = (INT32_MAX - 40) / 30;
     /// Price of the purchase after the next: Cost once the pending purchase is completed.
     int32_t NextCost() const;
 
@@ -86,6 +90,9 @@ private:
 
     Ref<GameObject> _spawningOrb;
     Ref<Squad> _lastSpawnedSquad;
+    // A purchase paid for whose dialog is still open: its pending record must stay in the store.
+    bool _purchaseOpen = false;
+    void Resave();
 };
 
 } // namespace ostrel
