@@ -1,5 +1,7 @@
 #include "army/UnitSpawner.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -50,7 +52,7 @@ void ClearPendingRecord(SaveStore& store) {
 
 void UnitSpawner::Fields(FieldVisitor& v) {
     v("Board", Board);
-    v("TimesBought", TimesBought);
+    v.InRange("TimesBought", TimesBought, 0, MAX_TIMES_BOUGHT);
     v("SpawningOrb", _spawningOrb);
 }
 
@@ -74,6 +76,12 @@ void UnitSpawner::OnDestroy() {
     Battlefield::BattleButtonPressedEvent.Remove(this, &UnitSpawner::ForceAnimationFinish);
     if (GameObject* orb = _spawningOrb.Get()) Tween::Kill(orb->transform(), false);
     if (Squad* squad = _lastSpawnedSquad.Get()) Tween::Kill(squad->transform(), true);
+}
+
+int32_t UnitSpawner::PriceAfter(int64_t purchases) {
+    // In 64 bits the product cannot overflow for any 32-bit counter; the result is then clamped.
+    const int64_t price = std::max<int64_t>(purchases, 0) * 30 + 10;
+    return static_cast<int32_t>(std::min<int64_t>(price, std::numeric_limits<int32_t>::max()));
 }
 
 void UnitSpawner::Save() {
@@ -199,7 +207,7 @@ void UnitSpawner::FinalizeUnitPurchase(Squad* squadPrefab, bool animate) {
     }
     ostrel::Board* board = Board.Get();
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
-    ++TimesBought;
+    if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
     Save();
     if (SaveStore* store = PlayerPrefs::Saves()) ClearPendingRecord(*store);
     UnitPurchaseFinalized.Invoke();
@@ -279,7 +287,7 @@ void UnitSpawner::SettlePendingPurchase() {
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     ClearPendingRecord(*store);
     if (kind && references && references->GetSquad(*kind) && freeSlot) {
-        ++TimesBought;
+        if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
         Save();
         store->SetEnum(board->TypeKey(freeSlot->Id), *kind);
         store->SetInt(board->LevelKey(freeSlot->Id), 0);

@@ -49,10 +49,15 @@ public:
     /// Stops the orb and finishes the last squad's growth.
     void OnDestroy() override;
 
-    /// Price of the next purchase: 10, 40, 70, 100, ...
-    int32_t Cost() const { return TimesBought * 30 + 10; }
+    /// The most purchases content may start from; the price of the next is still a modest number.
+    static constexpr int32_t MAX_TIMES_BOUGHT = 1000000;
+    /// Price of the next purchase: 10, 40, 70, 100, ... A counter so large that the price leaves the
+    /// 32-bit range (a damaged store) prices at the largest value, which no balance reaches.
+    int32_t Cost() const { return PriceAfter(TimesBought); }
     /// Price of the purchase after the next: Cost once the pending purchase is completed.
-    int32_t NextCost() const { return TimesBought * 30 + 40; }
+    int32_t NextCost() const { return PriceAfter(static_cast<int64_t>(TimesBought) + 1); }
+    /// The price once `purchases` units were bought, clamped to the 32-bit range.
+    static int32_t PriceAfter(int64_t purchases);
 
     /// The buy button: OnBuyUnitClicked(false).
     void OnBuyUnitClicked();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/FileReader.h"
 
 namespace ostrel {
 
@@ -40,6 +41,10 @@ bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pc
                      std::string& error) {
     const size_t size = bytes.size();
     const uint8_t* b = bytes.data();
+    if (size == 0) {
+        error = "empty file, not a WAV file";
+        return false;
+    }
     if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
         error = "not a WAV file (no RIFF/WAVE header)";
         return false;
@@ -71,8 +76,12 @@ bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pc
                         std::to_string(bits) + " bits): only 16-bit PCM is read";
                 return false;
             }
-            if (channels == 0 || rate == 0) {
-                error = "format chunk has no channels or no sample rate";
+            if (channels < 1 || channels > MAX_CHANNELS) {
+                error = std::to_string(channels) + " channels: only mono and stereo are played";
+                return false;
+            }
+            if (rate < MIN_SAMPLE_RATE || rate > MAX_SAMPLE_RATE) {
+                error = "sample rate " + std::to_string(rate) + " Hz: only 8000 to 192000 Hz are played";
                 return false;
             }
             haveFormat = true;
@@ -123,12 +132,12 @@ std::vector<uint8_t> WavFile::Encode(const std::vector<int16_t>& pcm, int sample
 
 bool WavFile::Read(const std::filesystem::path& path, std::vector<int16_t>& pcm, int& sampleRate,
                    std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot open";
+    std::string text;
+    if (!FileReader::Read(path, FileReader::MAX_SOUND_BYTES, text, error)) {
+        error = path.string() + ": " + error;
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(text.begin(), text.end());
     if (!Decode(bytes, pcm, sampleRate, error)) {
         error = path.string() + ": " + error;
         return false;

@@ -13,6 +13,11 @@ class AudioClip;
 /// build time and read back by the mixer; anything else is refused with a clear reason.
 class WavFile {
 public:
+    /// What the mixer plays: mono or stereo at 8 to 192 kHz.
+    static constexpr uint16_t MAX_CHANNELS = 2;
+    static constexpr uint32_t MIN_SAMPLE_RATE = 8000;
+    static constexpr uint32_t MAX_SAMPLE_RATE = 192000;
+
     /// Decodes a 16-bit PCM WAV image (mono, or several channels averaged to mono); false with the
     /// reason in `error` when it is not one.
     static bool Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pcm, int& sampleRate,
