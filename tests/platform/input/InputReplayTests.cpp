@@ -154,9 +154,10 @@ TEST_F(InputReplayTest, ASecondsTimedStepWaitsForTheFirstFrameThatStartsThatLate
     EXPECT_EQ(log->lines, (std::vector<std::string>{"30: esc-down", "31: esc-up"}));
 }
 
+// The two clocks keep one order (frame 6 is 0.1 s at the fixed step), and each step plays in file order.
 TEST_F(InputReplayTest, ADueStepWaitsForTheStepsAboveIt) {
     Replay(R"({"time": 0.1, "type": "down", "x": 10, "y": 960}
-{"frame": 1, "type": "key", "key": "Escape"})");
+{"frame": 6, "type": "key", "key": "Escape"})");
     world.StepFrames(10);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"6: mouse-down@10,0 esc-down", "7: esc-up"}));
 }
