@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test check play asan bench fuzz monkey bootstrap clean format
+.PHONY: all build test check play asan tsan bench fuzz monkey bootstrap clean format
 
 all: build
 
@@ -34,6 +34,15 @@ play: build
 
 asan:
 	LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp$(if $(LSAN_OPTIONS),:$(LSAN_OPTIONS))" $(MAKE) test PRESET=asan
+
+# The tests that run the engine's thread beside another one (the start-up load beside the opening window, the
+# queue other threads feed), built with ThreadSanitizer; only Mesa's own locking is suppressed.
+TSAN_TESTS := WindowSmoke|MessageWindow|EngineThread|StartUp
+tsan: build/.bootstrap-stamp
+	cmake --preset tsan
+	cmake --build build/tsan -j $(JOBS) --target ostrel test_sdl test_shell test_app
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --test-dir build/tsan -j $(JOBS) --output-on-failure --no-tests=error -R '$(TSAN_TESTS)'
 
 # The fuzz targets under libFuzzer (clang), FUZZ_SECONDS each (default 60); make test runs their corpora only.
 fuzz: build/.bootstrap-stamp

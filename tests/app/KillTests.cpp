@@ -2,6 +2,9 @@
 // aside, SQLite's integrity check says ok), what it holds still makes sense, the level never goes back, and
 // the run restarted on the same folder still reaches its stop level. make test kills it OSTREL_KILLS times
 // (default 20, with the stop level 51); OSTREL_KILLS=200 OSTREL_KILL_STOP_LEVEL=150 is the long run.
+// How far a run gets between two kills depends on the machine's speed: a run that reaches the stop level
+// before its kill is a clean end, its store is checked as after a kill, and the next run starts over on an
+// empty folder, so the test kills OSTREL_KILLS live runs on any machine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,18 +125,33 @@ Stored Read(const fs::path& data) {
     return stored;
 }
 
+/// What must hold of the store after a run was killed or ended: it opens as it was left, nothing in it
+/// is broken, and neither the level nor the army's worth went back since `last`.
+void ExpectIntact(const fs::path& data, const std::string& when, Stored& last) {
+    const fs::path file = data / StoreDatabase::FILE_NAME;
+    ASSERT_EQ(IntegrityCheck(file), "ok") << when;
+    Stored stored = Read(data);
+    for (const std::string& line : stored.broken)
+        ADD_FAILURE() << when << ": " << line;
+    ASSERT_TRUE(stored.broken.empty());
+    EXPECT_GE(stored.level, last.level) << "the level went back " << when;
+    EXPECT_GE(stored.worth, last.worth) << "a squad was lost " << when;
+    last = stored;
+}
+
 TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     const int kills = FromEnvironment("OSTREL_KILLS", 20);
     const int stopLevel = FromEnvironment("OSTREL_KILL_STOP_LEVEL", 51);
     const TempFolder folder("ostrel-kill-");
     ASSERT_FALSE(folder.path().empty());
-    const fs::path data = folder.path(), out = data / "out";
+    const fs::path data = folder.path() / "data", out = folder.path() / "out";
+    fs::create_directories(data);
     std::mt19937 random(20261225);
     // Most kills land in the middle of play, some during start-up.
     std::uniform_int_distribution<int> lifeMs(20, 250);
-    int lastLevel = 0;
-    long long lastWorth = 0;
+    Stored last;
     bool storeMade = false;
+    int finished = 0;
     for (int killed = 0; killed < kills;) {
         pid_t pid = StartSimulation(data, out, stopLevel);
         ASSERT_GT(pid, 0);
@@ -141,28 +159,33 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status)) << "the run ended by itself (exit code " << WEXITSTATUS(status)
-                                        << ") at level " << Read(data).level << " after " << killed
-                                        << " kills: raise OSTREL_KILL_STOP_LEVEL above " << stopLevel;
+        const fs::path file = data / StoreDatabase::FILE_NAME;
+        if (WIFEXITED(status)) {
+            // Faster than its kill: the run must have ended well, at the stop level, with its store whole.
+            ASSERT_EQ(WEXITSTATUS(status), 0) << "the run failed by itself after " << killed << " kills";
+            ASSERT_TRUE(fs::exists(file)) << "a finished run left no store";
+            ExpectIntact(data, "at the end of finished run " + std::to_string(finished + 1), last);
+            EXPECT_GE(last.level, stopLevel);
+            if (HasFatalFailure() || HasFailure()) return;
+            ++finished;
+            fs::remove_all(data);
+            fs::create_directories(data);
+            last = Stored{};
+            storeMade = false;
+            continue;
+        }
         ++killed;
         // A run killed before it created the store leaves nothing to check (a slow build, such as the
         // sanitizers', takes longer than the shortest life to get there); once made, the store stays.
-        const fs::path file = data / StoreDatabase::FILE_NAME;
         if (!fs::exists(file)) {
             ASSERT_FALSE(storeMade) << "the store is gone after kill " << killed;
             continue;
         }
         storeMade = true;
-        ASSERT_EQ(IntegrityCheck(file), "ok") << "after kill " << killed;
-        Stored stored = Read(data);
-        for (const std::string& line : stored.broken)
-            ADD_FAILURE() << "after kill " << killed << ": " << line;
-        ASSERT_TRUE(stored.broken.empty());
-        EXPECT_GE(stored.level, lastLevel) << "the level went back at kill " << killed;
-        EXPECT_GE(stored.worth, lastWorth) << "a squad was lost at kill " << killed;
-        lastLevel = stored.level;
-        lastWorth = stored.worth;
+        ExpectIntact(data, "after kill " + std::to_string(killed), last);
+        if (HasFatalFailure()) return;
     }
+    const int lastLevel = last.level;
     // Left alone, the run goes on from where it was to the stop level.
     pid_t pid = StartSimulation(data, out, stopLevel);
     int status = 0;
@@ -172,8 +195,9 @@ TEST(Kills, ThePlayThroughKilledAtRandomMomentsLosesNothing) {
     Stored stored = Read(data);
     EXPECT_TRUE(stored.broken.empty());
     EXPECT_GE(stored.level, stopLevel);
-    std::printf("%d kills survived; level %d at the last kill, %d at the end\n", kills, lastLevel,
-                stored.level);
+    std::printf("%d kills survived (%d runs reached level %d before their kill); level %d at the last kill, "
+                "%d at the end\n",
+                kills, finished, stopLevel, lastLevel, stored.level);
 }
 
 } // namespace

@@ -27,7 +27,6 @@ enum Slot { MONEY, PROGRESS, NOTE, TIMES_BOUGHT, UNIT_TYPE, BOARD, SLOT_COUNT };
 struct Acknowledged {
     std::atomic<int64_t> value[SLOT_COUNT];
     std::atomic<int> failedWrites;
-    std::atomic<bool> opened; ///< the round's writer has its store open
 };
 
 // A text longer than a database page, so each write spans overflow pages, that names its counter.
@@ -51,13 +50,12 @@ std::string BoardKey(int slot) {
     StoreDatabase::OpenResult opened = StoreDatabase::Open(file);
     if (!opened.Ok()) _exit(2);
     StoreDatabase& db = *opened.database;
-    ack.opened.store(true);
     auto done = [&](Slot slot, bool ok, int64_t i) {
         if (!ok) ack.failedWrites.fetch_add(1);
         ack.value[slot].store(i);
     };
     const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::seconds(10); // if the parent is gone
+        std::chrono::steady_clock::now() + std::chrono::seconds(120); // if the parent is gone
     for (int64_t i = first; std::chrono::steady_clock::now() < deadline; ++i) {
         const auto v = static_cast<int32_t>(i);
         done(MONEY, db.Preferences().SetInt("Money", v), i);
@@ -113,15 +111,15 @@ TEST_F(StoreCrashTest, AKillAtAnyMomentLeavesOnlyCommittedValues) {
             ack->value[slot].store(committed[slot]);
         auto inFlight = [&](int slot) { return std::max(ack->value[slot].load() + 1, first); };
 
-        ack->opened.store(false);
         std::fflush(nullptr);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) WriteForever(File(), first, *ack);
-        // Counting the delay from the moment the store is open keeps the kills among the writes even on a
-        // busy machine, where starting the child can take longer than the delay itself.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!duringOpen && !ack->opened.load() && std::chrono::steady_clock::now() < giveUp)
+        // Counting the delay from the writer's first acknowledged write keeps the kills among the writes
+        // even on a starved machine, where starting the child can take longer than the delay itself.
+        // The give-up time only guards against a writer that never writes.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!duringOpen && ack->value[MONEY].load() < first && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
         ASSERT_EQ(::kill(child, SIGKILL), 0);

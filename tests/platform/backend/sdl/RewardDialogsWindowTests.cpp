@@ -47,7 +47,7 @@ TEST_F(WindowSmoke, AnInputScriptReachesTheVictoryAndTheChestDialogs) {
                           << R"({"frame": 1480, "type": "tap", "x": 270, "y": 630})"
                           << "\n"; // open
     const fs::path victoryShot = dir / "victory.png";
-    const std::string options = "--scene Ostrel_MainScene --fixed-step --msaa 0 --input '" + script.string() +
+    const std::string options = "--scene Ostrel_MainScene --msaa 0 --input '" + script.string() +
                                 "' --screenshot-at 440:'" + victoryShot.string() + "'";
     PixelImage card;
     if (!Play(env, options, card, 1660)) {

@@ -1,5 +1,7 @@
 // The window smoke tests' fixture: `ostrel play` runs under Xvfb and writes its last frame; the
-// picture is checked against where a headless copy of the same scene says things must be.
+// picture is checked against where a headless copy of the same scene says things must be. Every run
+// takes the fixed 1/60 s step, so a frame count means the same game time on a fast machine and on a
+// starved one.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@ namespace ostrel::test {
 namespace fs = std::filesystem;
 
 constexpr int FRAMES = 120;
+// Only a guard against a window that never closes: on one core shared with eight busy programs the
+// longest window test takes about four minutes, so the guard leaves it several times that.
+constexpr const char* HANG_GUARD = "timeout 1200 ";
 constexpr int WIDTH = 540, HEIGHT = 960;
 
 struct Rgb {
@@ -39,7 +44,8 @@ class WindowSmoke : public ::testing::Test {
 protected:
     WindowSmoke() : folder("ostrel-window-"), dir(folder.path()) {}
 
-    /// Runs ostrel play under Xvfb; returns false (having skipped the test) when no Xvfb can run.
+    /// Runs ostrel play under Xvfb at the fixed step; returns false (having skipped the test) when no Xvfb
+    /// can run.
     bool Play(const fs::path& content, const std::string& sceneOption, PixelImage& picture,
               int frames = FRAMES) {
         if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
@@ -48,9 +54,10 @@ protected:
         }
         fs::path shot = dir / "last-frame.png", log = dir / "play.log";
         std::ostringstream cmd;
-        cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
+        cmd << "ASAN_OPTIONS=detect_leaks=0 " << HANG_GUARD
+            << "xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten "
                "tcp' '"
-            << OSTREL_BINARY << "' --content '" << content.string() << "' play " << sceneOption
+            << OSTREL_BINARY << "' --content '" << content.string() << "' play --fixed-step " << sceneOption
             << " --frames " << frames << " --size " << WIDTH << "x" << HEIGHT
             << " --seed 12345 --mute --data-dir '" << (dir / "data").string() << "' --screenshot '"
             << shot.string() << "' >'" << log.string() << "' 2>&1";

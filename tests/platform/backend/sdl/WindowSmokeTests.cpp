@@ -221,8 +221,8 @@ TEST_F(MessageWindow, AReplayedPressShowsTheFloatingMessageOverTheCentre) {
         if (!skipped.empty()) GTEST_SKIP() << skipped;
         return;
     }
-    // Between 0.2 s and 2.4 s after the press the message is whole and between the centre and 100
-    // pixels above it, whatever the machine's frame rate (picture rows count from the bottom here).
+    // 35 frames (0.58 s at the fixed step) after the press the message is whole and between the centre
+    // and 100 pixels above it (picture rows count from the bottom here).
     const float white = ShareNear(picture, {40, 440}, {500, 620}, {255, 255, 255}, 60);
     EXPECT_GT(white, 0.03f) << "the message's letters over the middle, not under the dialog";
     // Its dark outline keeps it readable over any ground.
@@ -290,9 +290,9 @@ TEST_F(WindowSmoke, ThePlayThroughInTheWindowLeavesThePlayersSaveAlone) {
     fs::create_directories(temp);
     std::ostringstream cmd;
     cmd << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" << player.string() << "' TMPDIR='" << temp.string()
-        << "' timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '" << OSTREL_BINARY
-        << "' --content '" << content << "' play --simulate --frames " << FRAMES << " --size " << WIDTH << "x"
-        << HEIGHT << " --mute >'" << log.string() << "' 2>&1";
+        << "' " << test::HANG_GUARD << "xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '"
+        << OSTREL_BINARY << "' --content '" << content << "' play --simulate --fixed-step --frames " << FRAMES
+        << " --size " << WIDTH << "x" << HEIGHT << " --mute >'" << log.string() << "' 2>&1";
     int status = std::system(cmd.str().c_str());
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(log);
@@ -314,9 +314,10 @@ TEST_F(WindowSmoke, TheFirstFrameIsMarkedOnce) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs xvfb)";
     const fs::path out = dir / "play.out", err = dir / "play.err";
     std::ostringstream cmd;
-    cmd << "ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '"
-        << OSTREL_BINARY << "' --content '" << OSTREL_SDL_TEST_CONTENT
-        << "' play --scene SdlTestScene --frames 3 --mute --mark-first-frame --data-dir '"
+    cmd << "ASAN_OPTIONS=detect_leaks=0 " << test::HANG_GUARD
+        << "xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' '" << OSTREL_BINARY << "' --content '"
+        << OSTREL_SDL_TEST_CONTENT
+        << "' play --scene SdlTestScene --fixed-step --frames 3 --mute --mark-first-frame --data-dir '"
         << (dir / "data").string() << "' >'" << out.string() << "' 2>'" << err.string() << "'";
     int status = std::system(cmd.str().c_str());
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
