@@ -325,7 +325,9 @@ TEST_F(ContentDamage, EachDamageIsRefusedByTheCheckAndByPlayAtItsPlace) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 2) << err;
         EXPECT_NE(err.find(expected), std::string::npos) << err;
-        if (c.absent) EXPECT_EQ(err.find(c.absent), std::string::npos) << err;
+        if (c.absent) {
+            EXPECT_EQ(err.find(c.absent), std::string::npos) << err;
+        }
 
         std::string playErr;
         EXPECT_EQ(RunBinary("--content '" + dir().string() + "' play --mute --frames 1 --data-dir '" +
