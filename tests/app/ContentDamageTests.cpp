@@ -1,6 +1,7 @@
 // What the designer's check refuses: each row damages a copy of the shipped content in one way the game
-// could not run (a crash, a hang, an army silently changed, a purchase lost), and `check-content` and
-// `play` both refuse it with exit code 2 and the located line "file: /json/pointer: what is wrong".
+// could not run (a crash, a hang, an army silently changed, a purchase lost), and `check-content`,
+// `battle` and `play` all refuse it with exit code 2 and the located line "file: /json/pointer: what is
+// wrong".
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -328,6 +329,16 @@ TEST_F(ContentDamage, EachDamageIsRefusedByTheCheckAndByPlayAtItsPlace) {
         if (c.absent) {
             EXPECT_EQ(err.find(c.absent), std::string::npos) << err;
         }
+
+        // The headless commands load the content as the check does.
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunOstrel({"--content", dir().string(), "battle", "--level", "1", "--data-dir",
+                             (_folder.path() / "data").string()}),
+                  2);
+        testing::internal::GetCapturedStdout();
+        const std::string battleErr = testing::internal::GetCapturedStderr();
+        EXPECT_NE(battleErr.find(expected), std::string::npos) << battleErr;
 
         std::string playErr;
         EXPECT_EQ(RunBinary("--content '" + dir().string() + "' play --mute --frames 1 --data-dir '" +
