@@ -1,7 +1,7 @@
 // The yardstick of the window benchmark: the least a game window costs on this machine. SDL's video and a
 // 540x960 OpenGL ES 3 window and context opened as SdlWindow opens the game's (GLX where it gives OpenGL ES
-// 3, else EGL; 24-bit depth, four samples when they are offered), one cleared frame shown, then "first frame"
-// on standard output and out.
+// 3, else EGL; 24-bit depth; made hidden with four samples when they are offered, and made again without
+// under a software rasteriser), one cleared frame shown, then "first frame" on standard output and out.
 //
 //   emptywindow [WxH]
 #include <cstdio>
@@ -9,6 +9,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+
+#include "platform/backend/sdl/SoftwareRasteriser.h"
 
 int main(int argc, char** argv) {
     int width = 540, height = 960;
@@ -28,18 +30,35 @@ int main(int argc, char** argv) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    for (int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window =
-            SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (!window) continue;
-        context = SDL_GL_CreateContext(window);
-        if (context) break;
-        SDL_DestroyWindow(window);
-        window = nullptr;
+    auto open = [&](int first, Uint32 extra) {
+        for (int samples : {first, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+            window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      flags | extra);
+            if (!window) continue;
+            context = SDL_GL_CreateContext(window);
+            if (context) return true;
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        return false;
+    };
+    bool opened = open(4, SDL_WINDOW_HIDDEN);
+    if (opened) {
+        SDL_GL_MakeCurrent(window, context);
+        const GLubyte* name = glGetString(GL_RENDERER);
+        int samples = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+        if (samples > 0 && name && ostrel::IsSoftwareRasteriser(reinterpret_cast<const char*>(name))) {
+            SDL_GL_DeleteContext(context);
+            SDL_DestroyWindow(window);
+            opened = open(0, 0);
+        } else {
+            SDL_ShowWindow(window);
+        }
     }
-    if (!context) {
+    if (!opened) {
         std::fprintf(stderr, "emptywindow: no OpenGL ES 3 window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;

@@ -26,6 +26,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/device/Screen.h"
 #include "platform/device/TempFolder.h"
 #include "platform/input/InputReplay.h"
 #include "platform/render/RenderWorld.h"
@@ -45,6 +46,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--data-dir", _dataDir,
                          "Data folder (default: $OSTREL_DATA_DIR or ~/.local/share/ostrel)");
     _command->add_option("--size", _size, "Window size WxH")->capture_default_str();
+    _command->add_option("--safe-area-insets", _safeArea,
+                         "TOP,RIGHT,BOTTOM,LEFT: pretend the display has a notch or rounded corners that "
+                         "reach this many pixels in from each edge (a desktop has none)");
     _command->add_option("--frames", _frames,
                          "Quit after this many frames (default: when the window closes)");
     _command->add_option("--screenshot", _screenshot, "Write a PNG of the last frame to FILE");
@@ -53,7 +57,9 @@ PlayCommand::PlayCommand(CLI::App& app) {
     _command->add_option("--seed", _seed, "Random seed (default: a new one every run)");
     _command->add_option("--scene", _scene, "Start in this scene instead of the first scene");
     _command->add_option("--font", _font, "Font file for every text (default: DejaVu Sans)");
-    _command->add_option("--msaa", _msaa, "Anti-aliasing samples, 0 for none")->capture_default_str();
+    _command->add_option("--msaa", _msaa,
+                         "Anti-aliasing samples, 0 for none (default: 4 on a GPU, none under a software "
+                         "rasteriser)");
     _command->add_flag("--bench", _bench,
                        "Fill both boards, run flat out and print frame times (600 frames)");
     _command->add_option(
@@ -83,6 +89,16 @@ bool PlayCommand::ParseSize(const std::string& text, int& width, int& height) {
     if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;
+    return true;
+}
+
+bool PlayCommand::ParseInsets(const std::string& text, Screen::Insets& insets) {
+    float top = 0, right = 0, bottom = 0, left = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &top, &right, &bottom, &left, &rest) != 4) return false;
+    for (float v : {top, right, bottom, left})
+        if (!(v >= 0 && v <= 8192)) return false;
+    insets = {left, right, top, bottom};
     return true;
 }
 
@@ -145,6 +161,13 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
         return 2;
     }
+    Screen::Insets insets;
+    if (!_safeArea.empty() && !ParseInsets(_safeArea, insets)) {
+        std::cerr
+            << "ostrel play: --safe-area-insets takes TOP,RIGHT,BOTTOM,LEFT in pixels, e.g. 90,0,40,0 (got \""
+            << _safeArea << "\")\n";
+        return 2;
+    }
     std::filesystem::path content, dataPath;
     TempFolder watchFolder;
     if (!FindFolders(contentOption, watchFolder, content, dataPath)) return 2;
@@ -197,6 +220,7 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
     PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
+    Screen::SetSafeAreaInsets(insets);
 
     StartScene start;
     if (!LoadStartScene(engine, start)) return 2;
@@ -263,7 +287,7 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.contentRoot = content;
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
-    options.multisamples = std::max(0, _msaa);
+    options.multisamples = _msaa ? std::max(0, *_msaa) : SdlWindow::AUTO_SAMPLES;
     if (_markFirstFrame)
         options.firstShown = [] {
             std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it
@@ -291,7 +315,8 @@ void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) c
     const GlRenderer::Counts& c = runner.renderer().counts();
     glm::ivec2 size = runner.window().drawableSize();
     std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x
-              << "x" << size.y << " on " << runner.window().rendererName() << "\n"
+              << "x" << size.y << " on " << runner.window().rendererName() << ", "
+              << runner.window().multisamples() << "x MSAA\n"
               << "bench: " << (start.squads ? std::to_string(start.squads) + " squads, " : std::string())
               << c.scene.models << " models of " << c.scene.parts << " parts, " << c.scene.shadows
               << " shadows, " << c.scene.particles << " particles, " << c.uiElements

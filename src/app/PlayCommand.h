@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Screen.h"
+
 namespace CLI {
 class App;
 }
@@ -43,6 +45,8 @@ public:
 
     /// Reads "WxH" (e.g. "540x960"); false for anything else or sizes outside 64 to 8192.
     static bool ParseSize(const std::string& text, int& width, int& height);
+    /// Parses "TOP,RIGHT,BOTTOM,LEFT" (pixels from 0 to 8192) into safe-area insets; false when malformed.
+    static bool ParseInsets(const std::string& text, Screen::Insets& insets);
 
 private:
     /// What the window starts with, for the bench's report.
@@ -68,6 +72,7 @@ private:
     CLI::App* _command = nullptr;
     std::string _dataDir;
     std::string _size = "540x960";
+    std::string _safeArea; // --safe-area-insets TOP,RIGHT,BOTTOM,LEFT
     long long _frames = 0;
     std::string _screenshot;
     std::vector<std::string> _shotsAt;
@@ -75,7 +80,7 @@ private:
     std::string _scene;
     std::string _font;
     std::string _input;
-    int _msaa = 4;
+    std::optional<int> _msaa; // unset: as suits the driver
     bool _bench = false;
     bool _simulate = false;
     bool _mute = false;

@@ -12,6 +12,7 @@
 #include "army/InventoryUnitSelector.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "army/SquadLevelBadge.h"
 #include "army/Tutorial.h"
 #include "army/TutorialHand.h"
 #include "army/UnitBoughtDialog.h"
@@ -25,6 +26,7 @@ namespace ostrel {
 
 void RegisterArmyTypes() {
     TypeRegistry::RegisterComponent<Squad>();
+    TypeRegistry::RegisterComponent<SquadLevelBadge>();
     TypeRegistry::RegisterComponent<Tutorial>();
     TypeRegistry::RegisterComponent<TutorialHand>();
     TypeRegistry::RegisterComponent<Slot>();

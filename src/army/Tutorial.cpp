@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "progression/CardsMgr.h"
 #include "progression/Money.h"
 
@@ -173,8 +174,11 @@ void Tutorial::PointAt(Transform* button) {
     if (!hand || !button) return;
     SetActive(hand, true);
     const glm::vec3 at = button->position();
+    // HAND_DROP units of the hand's canvas, which may be more or fewer pixels than that.
+    const Canvas* canvas = hand->gameObject()->GetComponentInParent<Canvas>();
+    const float drop = HAND_DROP * (canvas ? canvas->scaleFactor() : 1.0f);
     if (TutorialHand* tapping = hand->gameObject()->GetComponent<TutorialHand>())
-        tapping->Initialize(at + glm::vec3(0, -HAND_DROP, 0), at, true);
+        tapping->Initialize(at + glm::vec3(0, -drop, 0), at, true);
 }
 
 void Tutorial::SetActive(Transform* t, bool active) {

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
@@ -26,7 +27,9 @@ void FloatingTextPlayer::Play(GameObject* object, Text* label, SequenceHandle& s
     sequence = Tween::Sequence();
     sequence.SetTarget(object);
     sequence.Insert(0, Tween::Scale(t, 1, 0.2f));
-    sequence.Insert(0.2f, Tween::MoveY(t, 100, 1.5f).SetRelative());
+    // 100 units of its canvas: as far on every screen, for a canvas that scales with it.
+    const Canvas* canvas = object->GetComponentInParent<Canvas>();
+    sequence.Insert(0.2f, Tween::MoveY(t, 100 * (canvas ? canvas->scaleFactor() : 1.0f), 1.5f).SetRelative());
     if (label) sequence.Insert(2.4f, UiTweens::Fade(label, 0, 0.5f));
     Ref<GameObject> ref(object);
     sequence.OnComplete([ref] {

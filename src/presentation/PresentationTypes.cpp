@@ -1,6 +1,7 @@
 #include "presentation/PresentationTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "presentation/BattlefieldFraming.h"
 #include "presentation/CameraFollow.h"
 #include "presentation/CoinAnimation.h"
 #include "presentation/FloatingTextAnimation.h"
@@ -20,6 +21,7 @@ namespace ostrel {
 
 void RegisterPresentationTypes() {
     TypeRegistry::RegisterComponent<ScreenUtils>();
+    TypeRegistry::RegisterComponent<BattlefieldFraming>();
     TypeRegistry::RegisterComponent<CoinAnimation>();
     TypeRegistry::RegisterComponent<UICoinsAnimation>();
     TypeRegistry::RegisterComponent<FloatingTextAnimation>();

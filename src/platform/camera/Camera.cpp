@@ -65,6 +65,10 @@ std::vector<Camera*> Camera::allCameras() {
 float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
+float Camera::tanHalfHeight() const {
+    const float scale = std::isfinite(lensScale) && lensScale > 0 ? lensScale : 1.0f;
+    return std::tan(glm::radians(fieldOfView) * 0.5f) * scale;
+}
 int Camera::pixelWidth() const {
     return Screen::width();
 }
@@ -87,17 +91,19 @@ glm::vec3 Camera::ViewToWorld(const glm::vec3& view) const {
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     glm::vec3 view = WorldToView(world);
     // Half the visible height and width at the point's depth.
-    float halfHeight =
-        orthographic ? orthographicSize : SafeDepth(view.z) * std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfHeight = orthographic ? orthographicSize : SafeDepth(view.z) * tanHalfHeight();
     float halfWidth = halfHeight * aspect();
-    return {0.5f + 0.5f * view.x / halfWidth, 0.5f + 0.5f * view.y / halfHeight, view.z};
+    const glm::vec2 shift = orthographic ? glm::vec2(0) : lensShift;
+    return {0.5f + 0.5f * (view.x / halfWidth - shift.x), 0.5f + 0.5f * (view.y / halfHeight - shift.y),
+            view.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-    float halfHeight =
-        orthographic ? orthographicSize : viewport.z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfHeight = orthographic ? orthographicSize : viewport.z * tanHalfHeight();
     float halfWidth = halfHeight * aspect();
-    return ViewToWorld({(viewport.x * 2 - 1) * halfWidth, (viewport.y * 2 - 1) * halfHeight, viewport.z});
+    const glm::vec2 shift = orthographic ? glm::vec2(0) : lensShift;
+    return ViewToWorld({(viewport.x * 2 - 1 + shift.x) * halfWidth,
+                        (viewport.y * 2 - 1 + shift.y) * halfHeight, viewport.z});
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -144,7 +150,10 @@ glm::mat4 Camera::projectionMatrix() const {
     if (orthographic)
         return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize,
                                orthographicSize, nearClipPlane, farClipPlane);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+    const glm::mat4 lens =
+        glm::perspectiveLH_NO(2 * std::atan(tanHalfHeight()), a, nearClipPlane, farClipPlane);
+    // The shift moves every point across the screen by the same share of the view, whatever its depth.
+    return glm::translate(glm::mat4(1), glm::vec3(-lensShift, 0)) * lens;
 }
 
 } // namespace ostrel

@@ -31,6 +31,13 @@ public:
     float depth = -1;           ///< draw order among cameras: lower first
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1}; ///< what the screen is cleared to
     float virtualCameraBlend = 0; ///< seconds a switch between virtual camera views takes here; 0 cuts
+    /// Widens (above 1) or narrows a perspective view beyond fieldOfView: the visible half-height is
+    /// tan(fieldOfView / 2) x lensScale. Game code that frames a scene for the screen's shape sets it;
+    /// virtual cameras and their blends leave it alone.
+    float lensScale = 1;
+    /// Moves a perspective image across the screen without turning the camera, in halves of the view
+    /// (x right, y up): (0, 0.2) shows what was a tenth of the screen's height higher at the centre.
+    glm::vec2 lensShift{0, 0};
 
     void Fields(FieldVisitor& v) override;
     /// Joins the cameras already when created, so that the components created after it in the same
@@ -59,6 +66,9 @@ public:
     int pixelWidth() const;
     /// Screen height in pixels.
     int pixelHeight() const;
+
+    /// tan(fieldOfView / 2) x lensScale: half the visible height one unit in front of a perspective view.
+    float tanHalfHeight() const;
 
     // --- Conversions ----------------------------------------------------------------------------------
     /// Pixel position of a world point; z is its distance in front of the camera.

@@ -1,5 +1,6 @@
 #include "platform/device/Screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -41,6 +42,24 @@ bool Screen::fullScreen() {
 }
 Resolution Screen::currentResolution() {
     return Get()._display;
+}
+
+Screen::Insets Screen::safeAreaInsets() {
+    return Get()._insets;
+}
+
+Screen::Area Screen::SafeArea() {
+    const Screen& s = Get();
+    const float w = static_cast<float>(s._width), h = static_cast<float>(s._height);
+    // Insets larger than the screen leave an empty area at the screen's edge, never a negative size.
+    const float left = std::min(s._insets.left, w), bottom = std::min(s._insets.bottom, h);
+    return {left, bottom, std::max(0.0f, w - left - s._insets.right),
+            std::max(0.0f, h - bottom - s._insets.top)};
+}
+
+void Screen::SetSafeAreaInsets(const Insets& insets) {
+    Get()._insets = {std::max(0.0f, insets.left), std::max(0.0f, insets.right), std::max(0.0f, insets.top),
+                     std::max(0.0f, insets.bottom)};
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {

@@ -18,6 +18,21 @@ public:
         int height = 0;
         bool fullScreen = false;
     };
+    /// How far a notch, a camera hole or rounded corners reach into the screen from each edge, in pixels.
+    struct Insets {
+        float left = 0;
+        float right = 0;
+        float top = 0;
+        float bottom = 0;
+        bool operator==(const Insets&) const = default;
+    };
+    /// A rectangle of the screen in pixels from its bottom-left corner.
+    struct Area {
+        float x = 0;
+        float y = 0;
+        float width = 0;
+        float height = 0;
+    };
     /// Applies a request; a windowed backend installs one that resizes its window and reports the
     /// outcome later through SetSize (or never: the game times out).
     using Applier = std::function<void(const Request&)>;
@@ -41,6 +56,11 @@ public:
     static bool fullScreen();
     /// The display's own current mode (which a resolution request does not change).
     static Resolution currentResolution();
+    /// The part of the screen that nothing of the device covers: the whole screen less the safe-area
+    /// insets (all zero on a desktop, where SDL knows of none; the browser passes the page's).
+    static Area SafeArea();
+    /// The insets SafeArea leaves out.
+    static Insets safeAreaInsets();
     /// Asks for a render resolution; the change takes effect at a later frame, or never.
     static void SetResolution(int width, int height, bool fullScreen);
 
@@ -51,6 +71,8 @@ public:
     static void SetDisplayResolution(const Resolution& resolution);
     /// Reports the display's pixel density.
     static void SetDpi(float dpi);
+    /// Reports the display's safe-area insets in render pixels (negative values count as 0).
+    static void SetSafeAreaInsets(const Insets& insets);
     /// Reports whether the game now runs full screen.
     static void SetFullScreen(bool fullScreen);
     /// Replaces how requests are applied; without one (headless), a request becomes the render size
@@ -71,6 +93,7 @@ private:
     int _height = DEFAULT_HEIGHT;
     float _dpi = 0;
     bool _fullScreen = false;
+    Insets _insets;
     Resolution _display{DEFAULT_WIDTH, DEFAULT_HEIGHT, 60};
     std::optional<Request> _pending;
     Applier _applier;

@@ -12,7 +12,8 @@ OSTREL_ENUM(RenderMode, ScreenSpaceOverlay, WorldSpace)
 
 /// The root of a tree of UI elements, drawn in hierarchy order (a parent before its children, later
 /// siblings over earlier ones). Needs a RectTransform on its object. A screen-space root canvas keeps
-/// its rect over the whole screen (Screen::width x height), following a new size at the next frame. Root
+/// its rect over the whole screen (Screen::width x height, in units of a CanvasScaler beside it when
+/// there is one), following a new size at the next frame. Root
 /// canvases stack by sorting order (higher on top; screen-space canvases always over world-space ones; for
 /// equal orders the canvas enabled later is on top). A canvas below another canvas is part of that one's
 /// tree; disabling it hides its elements.
@@ -34,6 +35,8 @@ public:
     /// The topmost canvas at or above this one.
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
+    /// Pixels per unit of this canvas's tree: its root's CanvasScaler's factor, else 1.
+    float scaleFactor() const;
     /// Puts a screen-space root canvas over the whole screen (nothing for the others, or when it
     /// already covers it). Called on enable, at the input and render phases, and before hit tests.
     void SyncToScreen();

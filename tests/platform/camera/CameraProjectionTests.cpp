@@ -18,8 +18,10 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f)
 }
 
 // A camera off the axes, turned about two axes, on a portrait screen, so that a swapped axis, a
-// missed aspect or a mirrored rotation shows up.
-class CameraProjectionTest : public ::testing::TestWithParam<bool> {
+// missed aspect or a mirrored rotation shows up: perspective, orthographic, and perspective through a
+// narrowed and shifted lens (which every conversion and the renderer's matrices must agree on).
+enum class Projection { Perspective, Orthographic, ShiftedLens };
+class CameraProjectionTest : public ::testing::TestWithParam<Projection> {
 protected:
     void SetUp() override {
         Screen::SetSize(540, 960);
@@ -28,7 +30,11 @@ protected:
         go->transform()->SetPosition({0, 24, -22});
         go->transform()->SetEulerAngles({40, 15, 0});
         camera = go->AddComponent<Camera>();
-        camera->orthographic = GetParam();
+        camera->orthographic = GetParam() == Projection::Orthographic;
+        if (GetParam() == Projection::ShiftedLens) {
+            camera->lensScale = 0.8f;
+            camera->lensShift = {0.1f, 0.3f};
+        }
         camera->fieldOfView = 40;
         camera->orthographicSize = 6;
     }
@@ -52,7 +58,10 @@ TEST_P(CameraProjectionTest, ScreenToWorldToScreenRoundTrips) {
 }
 
 TEST_P(CameraProjectionTest, RayThroughTheScreenCentreIsTheCameraForward) {
-    auto [origin, direction] = camera->ScreenPointToRay({270, 480});
+    // A shifted lens moves the image: the forward ray meets the screen off its centre, by half the shift.
+    const glm::vec2 centre =
+        glm::vec2(270, 480) * (glm::vec2(1) - camera->lensShift * (camera->orthographic ? 0.0f : 1.0f));
+    auto [origin, direction] = camera->ScreenPointToRay(centre);
     ExpectNear(direction, camera->transform()->forward(), 1e-5f);
     ExpectNear(origin,
                camera->transform()->position() + camera->transform()->forward() * camera->nearClipPlane);
@@ -81,8 +90,14 @@ TEST_P(CameraProjectionTest, RendererMatricesPutPointsWherePickingExpectsThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Projections, CameraProjectionTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+INSTANTIATE_TEST_SUITE_P(Projections, CameraProjectionTest,
+                         ::testing::Values(Projection::Perspective, Projection::Orthographic,
+                                           Projection::ShiftedLens),
+                         [](const auto& info) {
+                             return info.param == Projection::Orthographic  ? "Orthographic"
+                                    : info.param == Projection::ShiftedLens ? "ShiftedLens"
+                                                                            : "Perspective";
+                         });
 
 class CameraLensTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/backend/sdl/SoftwareRasteriser.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraDirector.h"
 #include "platform/ui/Canvas.h"
@@ -17,13 +18,10 @@ namespace {
 // What shows where no camera draws.
 constexpr float EMPTY_SCREEN[3] = {0.08f, 0.09f, 0.11f};
 
-// Mesa's software rasterisers: their threads start filling only when a flush hands them the work.
+// Software rasterisers: their threads start filling only when a flush hands them the work.
 bool SoftwareRasteriser() {
     const GLubyte* name = glGetString(GL_RENDERER);
-    if (!name) return false;
-    const std::string_view renderer(reinterpret_cast<const char*>(name));
-    return renderer.find("llvmpipe") != std::string_view::npos ||
-           renderer.find("softpipe") != std::string_view::npos;
+    return name && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
 }
 } // namespace
 

@@ -45,6 +45,8 @@ bool SdlRunner::OpenWindow(const SdlRunOptions& options, std::string& error) {
     }
     if (!_renderer.textWarning().empty())
         _warnings.push_back("texts will not show: " + _renderer.textWarning());
+    Log::Info("Window: " + _window.rendererName() + ", " + std::to_string(_window.multisamples()) +
+              "x anti-aliasing");
     _windowOpen = true;
     return true;
 }
@@ -143,7 +145,7 @@ void SdlRunner::RenderFrame() {
     if (size == drawable)
         _renderer.Render(size.x, size.y);
     else
-        _renderer.RenderScaled(size.x, size.y, drawable.x, drawable.y, _options.multisamples);
+        _renderer.RenderScaled(size.x, size.y, drawable.x, drawable.y, _window.multisamples());
 }
 
 bool SdlRunner::WriteScreenshot(const std::filesystem::path& path) {

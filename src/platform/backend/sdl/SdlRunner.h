@@ -24,10 +24,11 @@ struct SdlRunOptions {
     bool bench = false;                ///< no vsync and no pacing: frames as fast as they go, timed
     std::string font;                  ///< font file instead of DejaVu Sans
     std::filesystem::path contentRoot; ///< where sprite texture and sound files are found
-    int multisamples = 4;              ///< anti-aliasing samples (0 for none)
-    bool sound = true;                 ///< open the audio device
-    double fixedStep = 0;              ///< game seconds per frame whatever the real time; 0: real time
-    std::function<void()> firstShown;  ///< called once the first frame is on screen (start-up timing)
+    int multisamples =
+        SdlWindow::AUTO_SAMPLES; ///< anti-aliasing samples (0 for none); AUTO_SAMPLES: as suits the driver
+    bool sound = true;           ///< open the audio device
+    double fixedStep = 0;        ///< game seconds per frame whatever the real time; 0: real time
+    std::function<void()> firstShown; ///< called once the first frame is on screen (start-up timing)
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs

@@ -3,6 +3,11 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/backend/sdl/SoftwareRasteriser.h"
+
 namespace ostrel {
 
 SdlWindow::~SdlWindow() {
@@ -37,9 +42,33 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (int samples : {options.multisamples, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    const bool automatic = options.multisamples < 0;
+    const int samples = automatic ? GPU_SAMPLES : options.multisamples;
+    // Which driver draws is known only once a context exists, and a window's samples are fixed when it
+    // is made: the automatic choice makes a hidden window first and shows it only once it suits.
+    if (!CreateWindowAndContext(options, samples, flags | (automatic ? SDL_WINDOW_HIDDEN : 0), error)) {
+        Close();
+        return false;
+    }
+    if (automatic) {
+        if (_samples > 0 && IsSoftwareRasteriser(_renderer)) {
+            DestroyWindowAndContext();
+            if (!CreateWindowAndContext(options, 0, flags, error)) {
+                Close();
+                return false;
+            }
+        } else {
+            SDL_ShowWindow(_window);
+        }
+    }
+    return true;
+}
+
+bool SdlWindow::CreateWindowAndContext(const Options& options, int samples, uint32_t flags,
+                                       std::string& error) {
+    for (int tried : {samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, tried > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, tried);
         _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
         if (_window) {
@@ -48,23 +77,29 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
             SDL_DestroyWindow(_window);
             _window = nullptr;
         }
-        if (samples == 0) break;
+        if (tried == 0) break;
     }
     if (!_window || !_context) {
         error = std::string("cannot open an OpenGL ES 3.0 window: ") + SDL_GetError();
-        Close();
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
-    if (const GLubyte* name = glGetString(GL_RENDERER)) _renderer = reinterpret_cast<const char*>(name);
+    int granted = 0;
+    _samples = SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &granted) == 0 ? std::max(0, granted) : 0;
+    const GLubyte* name = glGetString(GL_RENDERER);
+    _renderer = name ? reinterpret_cast<const char*>(name) : "";
     return true;
 }
 
-void SdlWindow::Close() {
+void SdlWindow::DestroyWindowAndContext() {
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     _context = nullptr;
     _window = nullptr;
+}
+
+void SdlWindow::Close() {
+    DestroyWindowAndContext();
     if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     _videoStarted = false;
 }

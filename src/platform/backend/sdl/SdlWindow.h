@@ -3,6 +3,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+
 struct SDL_Window;
 
 namespace ostrel {
@@ -17,8 +19,14 @@ public:
         int width = 540;              ///< window width in screen points
         int height = 960;             ///< window height in screen points
         std::string title = "Ostrel"; ///< the window's caption
-        int multisamples = 4;         ///< 0 for none; falls back to none when the driver refuses
+        /// Anti-aliasing samples, 0 for none (falls back to none when the driver refuses); AUTO_SAMPLES:
+        /// GPU_SAMPLES on a GPU, none under a software rasteriser.
+        int multisamples = AUTO_SAMPLES;
     };
+    /// Asks for the anti-aliasing that suits the driver.
+    static constexpr int AUTO_SAMPLES = -1;
+    /// The anti-aliasing a GPU gets when nothing else is asked.
+    static constexpr int GPU_SAMPLES = 4;
 
     SdlWindow() = default;
     ~SdlWindow();
@@ -26,7 +34,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     /// Starts SDL's video, opens the window and makes its context current; false with the reason
-    /// (no display, no GL ES 3) in `error`.
+    /// (no display, no GL ES 3) in `error`. With AUTO_SAMPLES the window is made hidden with GPU_SAMPLES
+    /// first; when its driver turns out to be a software rasteriser it is made again without.
     bool Open(const Options& options, std::string& error);
     /// Closes the window and SDL's video.
     void Close();
@@ -43,14 +52,20 @@ public:
     void Request(int width, int height, bool fullScreen);
     /// The GL renderer's own name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     const std::string& rendererName() const { return _renderer; }
+    /// Anti-aliasing samples of the window's frame buffer (0 for none), as the driver granted them.
+    int multisamples() const { return _samples; }
     /// SDL's window, null while closed.
     SDL_Window* handle() const { return _window; }
 
 private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    bool CreateWindowAndContext(const Options& options, int samples, uint32_t flags, std::string& error);
+    void DestroyWindowAndContext();
+
     bool _videoStarted = false;
     std::string _renderer;
+    int _samples = 0;
 };
 
 } // namespace ostrel

@@ -194,10 +194,17 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const glm::mat4 m = rt->localToWorldMatrix();
     const glm::vec4 color = Rgba(text.color(), alpha);
     const auto lines = text.Lines();
-    const int size = text.resizeTextForBestFit ? FitSize(text, lines, r.width())
-                                               : std::clamp(text.fontSize, 1, Text::MAX_FONT_SIZE);
-    const float skip = static_cast<float>(_texts.LineSkip(text.font, size)) * text.lineSpacing;
-    const float lineHeight = static_cast<float>(_texts.Get(text.font, size, "").height);
+    const int fitted = text.resizeTextForBestFit ? FitSize(text, lines, r.width())
+                                                 : std::clamp(text.fontSize, 1, Text::MAX_FONT_SIZE);
+    // On a scaled screen canvas the glyphs are made at the pixel size they show at, and their sizes
+    // taken back into the canvas's units: sharp text at every scale.
+    const float pixelsPerUnit = screenSpace ? glm::length(glm::vec3(m[0])) : 1.0f;
+    const float unitsPerPixel = pixelsPerUnit > 0 ? 1.0f / pixelsPerUnit : 1.0f;
+    const int size = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(fitted) * (screenSpace ? pixelsPerUnit : 1))));
+    const float skip =
+        static_cast<float>(_texts.LineSkip(text.font, size)) * text.lineSpacing * unitsPerPixel;
+    const float lineHeight = static_cast<float>(_texts.Get(text.font, size, "").height) * unitsPerPixel;
     const float block = skip * static_cast<float>(lines.size() - 1) + lineHeight;
 
     const int anchor = static_cast<int>(text.alignment);
@@ -213,7 +220,8 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
         for (size_t i = 0; i < lines.size(); ++i) {
             TextCache::Line line = _texts.Get(text.font, size, lines[i]);
             if (!line.texture) continue;
-            float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+            float w = static_cast<float>(line.width) * unitsPerPixel,
+                  h = static_cast<float>(line.height) * unitsPerPixel;
             float x = column == 0 ? r.min.x : column == 1 ? r.center().x - w * 0.5f : r.max().x - w;
             float y = top - skip * static_cast<float>(i) - h;
             glm::vec3 corners[4] = {ToWorld(m, x, y), ToWorld(m, x, y + h), ToWorld(m, x + w, y + h),
