@@ -145,8 +145,8 @@ void PrintWarnings(const SdlRunner& runner, size_t from) {
 std::string PlayCommand::CheckOptions() const {
     if (_command->count("--frames") && _frames <= 0)
         return "--frames takes a number of frames above 0 (got " + std::to_string(_frames) + ")";
-    if (_msaa != 0 && _msaa != 2 && _msaa != 4 && _msaa != 8)
-        return "--msaa takes 0, 2, 4 or 8 samples (got " + std::to_string(_msaa) + ")";
+    if (_msaa && *_msaa != 0 && *_msaa != 2 && *_msaa != 4 && *_msaa != 8)
+        return "--msaa takes 0, 2, 4 or 8 samples (got " + std::to_string(*_msaa) + ")";
     if (_command->count("--scene") && _scene.empty()) return "--scene takes a scene name (got \"\")";
     return {};
 }
