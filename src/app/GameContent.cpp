@@ -72,16 +72,15 @@ namespace {
 // The scene every command plays its battles in (the simulation scene is built on it).
 constexpr const char* MAIN_SCENE = "Ostrel_MainScene";
 
-// Every clip's WAV file is opened and decoded once at start, so a missing, damaged or unplayable file is
-// found by the check rather than by the mixer in the middle of a battle.
+// Every clip's WAV file is opened and its format checked once at start (the samples are read when the
+// clip first plays), so a missing, damaged or unplayable file is found by the check rather than by the
+// mixer in the middle of a battle.
 std::string CheckClipFiles(const ResourceStore& resources, const fs::path& contentDir) {
     std::string report;
     for (const AudioClip* clip : resources.FindAll<AudioClip>()) {
         if (clip->file().empty() || !AudioClip::FileInsideContent(clip->file())) continue; // the load said
-        std::vector<int16_t> pcm;
-        int rate = 0;
         std::string error;
-        if (WavFile::Read(contentDir / clip->file(), pcm, rate, error)) continue;
+        if (WavFile::Check(contentDir / clip->file(), error)) continue;
         const ContentPlace* place = resources.PlaceOf(clip);
         report += (place ? place->file : resources.PathOf(clip)) + ": /file: " + error + "\n";
     }

@@ -25,6 +25,9 @@ public:
     /// Encodes mono 16-bit samples as a WAV image.
     static std::vector<uint8_t> Encode(const std::vector<int16_t>& pcm, int sampleRate);
 
+    /// Checks that a file is a WAV the game plays (its format and that its chunks fit the file) without
+    /// decoding it; false with the reason (naming the path) in `error`.
+    static bool Check(const std::filesystem::path& path, std::string& error);
     /// Reads and decodes a file; false with the reason (naming the path) in `error`.
     static bool Read(const std::filesystem::path& path, std::vector<int16_t>& pcm, int& sampleRate,
                      std::string& error);

@@ -1,5 +1,6 @@
 #include "platform/core/FileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +24,14 @@ std::string Reason(int error) {
 
 bool FileReader::Read(const std::filesystem::path& path, size_t maxBytes, std::string& bytes,
                       std::string& error) {
+    size_t size = 0;
+    return ReadHead(path, maxBytes, maxBytes, bytes, size, error);
+}
+
+bool FileReader::ReadHead(const std::filesystem::path& path, size_t maxBytes, size_t headBytes,
+                          std::string& bytes, size_t& size, std::string& error) {
     bytes.clear();
+    size = 0;
     // Non-blocking, so that opening a FIFO with no writer does not wait; the kind is checked on the open
     // file itself, so nothing can swap it in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -46,7 +54,8 @@ bool FileReader::Read(const std::filesystem::path& path, size_t maxBytes, std::s
     }
     if (ok) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        bytes.reserve(static_cast<size_t>(info.st_size));
+        size = static_cast<size_t>(info.st_size);
+        bytes.reserve(std::min(size, headBytes));
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -57,6 +66,10 @@ bool FileReader::Read(const std::filesystem::path& path, size_t maxBytes, std::s
                 break;
             }
             if (n == 0) break;
+            if (headBytes < maxBytes && bytes.size() + static_cast<size_t>(n) >= headBytes) {
+                bytes.append(buffer, headBytes - bytes.size());
+                break;
+            }
             // A file that grows while it is read is held to the same limit.
             if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
                 error = "is larger than " + Megabytes(maxBytes);

@@ -22,6 +22,9 @@ public:
     /// directory", "Too many levels of symbolic links", "Permission denied").
     static bool Read(const std::filesystem::path& path, size_t maxBytes, std::string& bytes,
                      std::string& error);
+    /// The same checks, reading only the first `headBytes` into `head` and the file's size into `size`.
+    static bool ReadHead(const std::filesystem::path& path, size_t maxBytes, size_t headBytes,
+                         std::string& head, size_t& size, std::string& error);
 };
 
 } // namespace ostrel
