@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "shell/AppVersion.h"
 
 namespace ostrel {
 
@@ -61,7 +62,7 @@ int Refuse(const char* command, const std::string& why) {
 
 int RunApp(int argc, char** argv) {
     CLI::App app{"Ostrel: keep an army of squads, merge them, and send them into automatic battles."};
-    app.set_version_flag("--version", std::string("ostrel ") + OSTREL_VERSION);
+    app.set_version_flag("--version", std::string("ostrel ") + AppVersion());
     app.require_subcommand(0, 1);
 
     std::optional<std::string> contentDir;

@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/device/Application.h"
 #include "platform/storage/StoreBatch.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
 
@@ -42,6 +43,7 @@ void GameplaySimulation::Fields(FieldVisitor& v) {
 void GameplaySimulation::Awake() {
     SimulationEnabled = true;
     VictoryDialog::OnDialogFullyShownEvent.Add(this, &GameplaySimulation::OnVictory);
+    LevelFailedDialog::OnDialogFullyShownEvent.Add(this, &GameplaySimulation::OnDefeatShown);
     OpenChestDialog::OnDialogRequestedEvent.Add(this, &GameplaySimulation::UnlockCard);
     if (ostrel::Battlefield* battlefield = Battlefield.Get()) {
         battlefield->BattlefieldLoadedEvent.Add(this, &GameplaySimulation::BattleLoaded);
@@ -64,6 +66,7 @@ void GameplaySimulation::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     VictoryDialog::OnDialogFullyShownEvent.Remove(this, &GameplaySimulation::OnVictory);
+    LevelFailedDialog::OnDialogFullyShownEvent.Remove(this, &GameplaySimulation::OnDefeatShown);
     OpenChestDialog::OnDialogRequestedEvent.Remove(this, &GameplaySimulation::UnlockCard);
     if (ostrel::Battlefield* battlefield = Battlefield.Get()) {
         battlefield->BattlefieldLoadedEvent.Remove(this, &GameplaySimulation::BattleLoaded);
@@ -112,11 +115,22 @@ void GameplaySimulation::OnVictory() {
         Log::Error("GameplaySimulation: no victory dialog in the scene");
 }
 
+void GameplaySimulation::OnDefeatShown() {
+    // The next battle runs already: the run presses continue, which only covers the screen a moment.
+    if (LevelFailedDialog* dialog = FindObjectOfType<LevelFailedDialog>())
+        dialog->ContinueClicked();
+    else
+        Log::Error("GameplaySimulation: no defeat dialog in the scene");
+}
+
 void GameplaySimulation::UnlockCard() {
     if (OpenChestDialog* dialog = FindObjectOfType<OpenChestDialog>())
         dialog->Hide(false);
     else
         Log::Error("GameplaySimulation: no chest dialog in the scene");
+    // A chest owed from before a restart comes up over a battle the first load has started already.
+    ostrel::Battlefield* battlefield = Battlefield.Get();
+    if (battlefield && battlefield->BattleInProgress) return;
     StartBattle();
 }
 

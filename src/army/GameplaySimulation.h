@@ -18,7 +18,7 @@ class UnitSpawner;
 /// The self-playing balancing run. Its mere presence in the scene switches the game to self-play: every
 /// load it buys five units without dialogs, merges every pair it can, puts guards in front, then infantry,
 /// then the rest, and starts the battle (on an even level reached by a victory, when the chest dialog comes
-/// up); it clicks through the victory and chest dialogs and counts per level the lost battles and the
+/// up); it clicks through the victory, defeat and chest dialogs and counts per level the lost battles and the
 /// purchases. When the stored level reaches StopAtRound it writes "SimulationData.csv" in the data folder
 /// and goes passive.
 ///
@@ -78,6 +78,8 @@ public:
     void OnBattleEnd(bool playerWon);
     /// Continues from the victory dialog to the next battle.
     void OnVictory();
+    /// Continues from the defeat dialog (the lost level is loaded and its battle started already).
+    void OnDefeatShown();
     /// Closes the chest dialog unopened and starts the battle.
     void UnlockCard();
     /// Merges every pair of player squads of one template and level below its maximum, chaining merges.

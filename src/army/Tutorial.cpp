@@ -115,7 +115,12 @@ void Tutorial::CheckMergePartners() {
     const std::vector<Squad*> squads = References::GetPlayerAliveSquads();
     for (size_t i = 0; i < squads.size(); ++i)
         for (size_t j = 0; j < squads.size(); ++j)
-            if (i != j && UnitDragDrop::CanMerge(squads[i], squads[j])) return; // the merge is there to make
+            if (i != j && UnitDragDrop::CanMerge(squads[i], squads[j])) {
+                // The bought squad stands on the board (placed before a restart): the hint, as when
+                // it was placed.
+                SetActive(MergePanel.Get(), true);
+                return;
+            }
     // Nothing to merge: the purchase that should have brought the partner is offered again.
     SetActive(BuyCardButton.Get(), true);
 }
@@ -139,11 +144,30 @@ void Tutorial::MergeEnd() {
 void Tutorial::ClickBuyCardAfterUnlockStart() {
     SetActive(BuyCardButton.Get(), true);
     _battlefield->BattlefieldLoadedEvent.Add(this, &Tutorial::AddPlayerMoney);
-    if (CardsMgr* cards = CardsMgr::Instance())
-        cards->UnitUnlockedEvent.Add(this, &Tutorial::OnArcherUnitUnlocked);
-    else
-        Log::Error("Tutorial: no CardsMgr in the scene");
     _unitSpawner->UnitPurchasedClicked.Add(this, &Tutorial::ClickBuyCardAfterUnlockEnd);
+    CardsMgr* cards = CardsMgr::Instance();
+    if (!cards) {
+        Log::Error("Tutorial: no CardsMgr in the scene");
+        return;
+    }
+    // Back after a restart with the new unit already unlocked: its hint and hand at once.
+    if (HasUnlockedNewKind(*cards)) {
+        ShowUnlockHint();
+        return;
+    }
+    cards->UnitUnlockedEvent.Add(this, &Tutorial::OnArcherUnitUnlocked);
+}
+
+bool Tutorial::HasUnlockedNewKind(const CardsMgr& cards) {
+    const Squad* first = cards.SquadPrefabs.empty() ? nullptr : cards.SquadPrefabs.front().Get();
+    for (const Ref<Squad>& entry : cards.UnlockedSquads)
+        if (const Squad* squad = entry.Get(); squad && squad != first) return true;
+    return false;
+}
+
+void Tutorial::ShowUnlockHint() {
+    PointAt(BuyCardButton.Get());
+    SetActive(BuyUnlockedText.Get(), true);
 }
 
 void Tutorial::AddPlayerMoney() {
@@ -155,8 +179,7 @@ void Tutorial::AddPlayerMoney() {
 void Tutorial::OnArcherUnitUnlocked() {
     if (CardsMgr* cards = CardsMgr::Instance())
         cards->UnitUnlockedEvent.Remove(this, &Tutorial::OnArcherUnitUnlocked);
-    PointAt(BuyCardButton.Get());
-    SetActive(BuyUnlockedText.Get(), true);
+    ShowUnlockHint();
 }
 
 void Tutorial::ClickBuyCardAfterUnlockEnd() {

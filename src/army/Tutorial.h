@@ -5,6 +5,7 @@
 namespace ostrel {
 
 class Battlefield;
+class CardsMgr;
 class Transform;
 class UnitDragDrop;
 class UnitSpawner;
@@ -19,9 +20,10 @@ class UnitSpawner;
 /// made there hears the very first load of the run: the state-4 money top-up applies to the first
 /// load after a restart.
 ///
-/// A player who left in state 2 comes back to a board without a pair to merge only if the bought
-/// squad never got placed; at the first load such a board shows the buy button as well, so nobody is
-/// stuck.
+/// A relaunch shows the step as it stood: in state 2 the first load shows the merge hint when the
+/// board holds a pair to merge (the bought squad was placed before the restart), else the buy button
+/// again, so nobody is stuck; in state 4 the hand and the "buy it" hint come at once when a kind
+/// other than the starting one is already unlocked.
 class Tutorial : public Component {
 public:
     /// Preferences key of the step reached.
@@ -67,8 +69,12 @@ public:
 private:
     /// The hand taps upwards onto `button` from 100 units below it.
     void PointAt(Transform* button);
-    /// At a load in state 2: the buy button too, when no two squads of the board can merge.
+    /// At a load in state 2: the merge hint when two squads of the board can merge, else the buy button.
     void CheckMergePartners();
+    /// The hand on the buy button and the "buy it" hint (state 4).
+    void ShowUnlockHint();
+    /// Whether a kind other than the starting one (the first template) is unlocked.
+    static bool HasUnlockedNewKind(const CardsMgr& cards);
     static void SetActive(Transform* t, bool active);
 
     Ref<Battlefield> _battlefield;

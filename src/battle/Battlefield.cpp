@@ -13,9 +13,11 @@
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/device/PublisherSdk.h"
+#include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
 #include "progression/EnemyGenerator.h"
 #include "progression/FloatVariable.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/Money.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
@@ -59,6 +61,8 @@ void Battlefield::Awake() {
 
 void Battlefield::Start() {
     LoadNewBattle();
+    // A victory whose chest never came (the game ended within its pause) still owes its card.
+    if (Storage::ChestCardOwed.Value() != 0) ShowChest();
 }
 
 void Battlefield::OnDestroy() {
@@ -129,7 +133,11 @@ void Battlefield::EndBattle(bool playerWon) {
         squad->EndFight(true);
     BattleInProgress = false;
     if (playerWon) {
+        // The raised level and the card it owes are stored together.
+        std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
         Storage::BattlefieldLevel.Increase(1);
+        if (Storage::BattlefieldLevel.Value() % 2 == 0) Storage::ChestCardOwed.SetValue(1);
+        if (batch) batch->Commit();
         PlaySound(FxType::VictoryCheering, 0.5f);
         StartCoroutine(DelayedShowVictoryDialog());
     } else {
@@ -157,10 +165,19 @@ Routine Battlefield::DelayedShowVictoryDialog() {
         victory->RequestShow();
     }
     VibrationMgr::Vibrate(VibrationType::HeavyImpact);
-    if (Storage::BattlefieldLevel.Value() % 2 != 0) co_return;
+    if (Storage::ChestCardOwed.Value() != 0) ShowChest();
+}
+
+void Battlefield::ShowChest() {
+    // The card and the end of the debt are stored together, so the card is granted exactly once.
+    std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     CardsMgr* cards = CardsMgr::Instance();
     Squad* squad = cards ? cards->UnlockRandomSquad() : nullptr;
     if (!cards) Log::Error("Battlefield: no CardsMgr in the scene to grant the chest's card");
+    Storage::ChestCardOwed.SetValue(0);
+    if (batch) batch->Commit();
+    DialogMgr* dialogs = DialogMgr::Instance();
+    if (!dialogs) return;
     if (OpenChestDialog* chest = dialogs->Create<OpenChestDialog>()) {
         chest->Initialize(squad);
         chest->RequestShow();
@@ -169,7 +186,20 @@ Routine Battlefield::DelayedShowVictoryDialog() {
 
 Routine Battlefield::DelayedLoadNewBattle() {
     co_await WaitForSeconds{1.5f};
+    // The load starts the next battle's count of earnings: the lost one's is told first.
+    FloatVariable* earnedThisBattle = MoneyEarnedThisBattle.Get();
+    const float earned = earnedThisBattle ? earnedThisBattle->Value() : 0;
     LoadNewBattle();
+    // The defeat dialog stands over the reloaded board, whose hint it reads.
+    DialogMgr* dialogs = DialogMgr::Instance();
+    if (!dialogs) {
+        Log::Error("Battlefield: no DialogMgr in the scene to tell the defeat");
+        co_return;
+    }
+    if (LevelFailedDialog* failed = dialogs->Create<LevelFailedDialog>()) {
+        failed->Initialize(earned);
+        failed->RequestShow();
+    }
 }
 
 } // namespace ostrel

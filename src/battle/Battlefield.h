@@ -14,7 +14,10 @@ class UnitController;
 /// One battle from its load to the next load: empties the field and builds both armies, starts the
 /// fight at the battle button, ends it when one side has no unit left (the enemy side is tested first,
 /// so an empty field is a victory), raises the stored level on a victory and shows the victory dialog
-/// (and on even levels the chest dialog behind it), or reloads the same level 1.5 s after a defeat.
+/// (and on even levels the chest dialog behind it), or reloads the same level 1.5 s after a defeat and
+/// shows the defeat dialog over it.
+/// An even level's victory stores the card it owes with the raised level; the chest grants it 1.2 s
+/// later, or the next start does when the game ended in between.
 ///
 /// The first load runs in Start, after every other component's Start in the scene's first frame
 /// (FIRST_LOAD_ORDER), so a step that tops the balance up before the first battle always counts into
@@ -65,6 +68,8 @@ public:
 
 private:
     Routine DelayedShowVictoryDialog();
+    /// Grants the card an even level's victory owes and shows it in the chest dialog.
+    void ShowChest();
     Routine DelayedLoadNewBattle();
 
     Ref<EnemyGenerator> _enemyGenerator;

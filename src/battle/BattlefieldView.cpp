@@ -2,9 +2,12 @@
 
 #include "battle/Battlefield.h"
 #include "battle/ViewSwitcher.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "shell/AspectRatioScaler.h"
+#include "shell/PlatformUtils.h"
 
 namespace ostrel {
 
@@ -24,6 +27,13 @@ Transform* Settled(const Ref<GameObject>& panel) {
     Transform* t = TransformOf(panel);
     if (t) Tween::Kill(t, true);
     return t;
+}
+
+// The scale the panel rests at: its screen-shape factor when it has one, else 1.
+float RestScale(const Ref<GameObject>& panel) {
+    GameObject* go = panel.Get();
+    const AspectRatioScaler* scaler = go ? go->GetComponent<AspectRatioScaler>() : nullptr;
+    return scaler ? scaler->FactorFor(PlatformUtils::GetAspectRatio()) : 1.0f;
 }
 
 } // namespace
@@ -76,7 +86,8 @@ void BattlefieldView::ShowInventoryPanel() {
 void BattlefieldView::ExitInventoryPanel() {
     if (Transform* inventory = Settled(InventoryPanel))
         Tween::ScaleY(inventory, 0, 0.3f).SetEase(Ease::Linear);
-    if (Transform* bottom = Settled(BottomPanel)) Tween::Scale(bottom, 1.0f, 0.65f).SetEase(Ease::OutBack);
+    if (Transform* bottom = Settled(BottomPanel))
+        Tween::Scale(bottom, RestScale(BottomPanel), 0.65f).SetEase(Ease::OutBack);
     for (const Ref<GameObject>& hidden : HiddenInInventoryView)
         SetActive(hidden, true);
 }

@@ -34,6 +34,9 @@ public:
 
     /// The current battlefield level: raised by one on every won battle.
     static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0};
+    /// 1 from an even level's victory until its chest's card is granted: a process ended in between
+    /// gets the card at the next start.
+    static inline PersistenceStorage::IntProperty ChestCardOwed{"ChestCardOwed", 0};
     /// The player's money.
     static inline PersistenceStorage::IntProperty Money{"Money", 0};
 

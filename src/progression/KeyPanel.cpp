@@ -19,10 +19,15 @@ constexpr int32_t kShownKeys = 3;
 void KeyPanel::Fields(FieldVisitor& v) {
     v("keys", keys);
     v("ps", ps);
+    v("shownWithKeys", shownWithKeys);
 }
 
 void KeyPanel::Awake() {
     Storage::OnCurrencySecondChanged.Add(this, &KeyPanel::OnKeysChanged);
+}
+
+void KeyPanel::Start() {
+    SetKeyCount(Storage::Keys());
 }
 
 void KeyPanel::OnDestroy() {
@@ -38,6 +43,8 @@ void KeyPanel::SetKeyCount(int32_t count) {
     const int32_t shown = std::clamp(count, 0, kShownKeys);
     for (size_t i = 0; i < keys.size(); ++i)
         if (Image* icon = keys[i].Get()) icon->gameObject()->SetActive(static_cast<int32_t>(i) < shown);
+    for (const Ref<GameObject>& part : shownWithKeys)
+        if (GameObject* object = part.Get()) object->SetActive(shown > 0);
 }
 
 void KeyPanel::Animate() {

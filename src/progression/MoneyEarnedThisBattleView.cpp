@@ -30,8 +30,9 @@ void MoneyEarnedThisBattleView::OnDestroy() {
 
 void MoneyEarnedThisBattleView::UpdateUI() {
     if (Transform* panel = MoneyEarnedPanel.Get()) {
+        // A short swell that settles back: a full-size punch with ten swings overshot to 40 %.
         Tween::Kill(panel, true);
-        Tween::PunchScale(panel, glm::vec3(1, 1, 1), 0.25f, 10, 1);
+        Tween::PunchScale(panel, glm::vec3(PULSE), PULSE_TIME, PULSE_VIBRATO, PULSE_ELASTICITY);
     }
     ShowValue();
 }

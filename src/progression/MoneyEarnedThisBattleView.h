@@ -10,6 +10,12 @@ class Transform;
 /// Shows the money earned in the current battle, with a punch of its panel at every change.
 class MoneyEarnedThisBattleView : public Component {
 public:
+    /// The pulse on every change: the panel swells by PULSE and settles, never below 1 - PULSE x
+    /// PULSE_ELASTICITY.
+    static constexpr float PULSE = 0.2f;
+    static constexpr float PULSE_TIME = 0.25f;
+    static constexpr int PULSE_VIBRATO = 3;
+    static constexpr float PULSE_ELASTICITY = 0.3f;
     /// The label.
     Ref<Text> MoneyEarnedText;
 

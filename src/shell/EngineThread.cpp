@@ -12,10 +12,10 @@ EngineThread::Queue EngineThread::actionQueuesFixedUpdateFunc;
 
 void EngineThread::initEngineThread(bool visible) {
     (void)visible;
-    if (s_instance || !Engine::TryCurrent()) return;
+    if (instance() || !Engine::TryCurrent()) return;
     GameObject* object = GameObject::Create("MainThreadExecuter");
     DontDestroyOnLoad(object);
-    s_instance = object->AddComponent<EngineThread>();
+    s_instance.store(object->AddComponent<EngineThread>(), std::memory_order_release);
 }
 
 void EngineThread::executeInUpdate(Action action) {
@@ -31,9 +31,9 @@ void EngineThread::executeInFixedUpdate(Action action) {
 }
 
 void EngineThread::executeRoutine(std::function<Routine()> routine) {
-    if (!s_instance || !routine) return;
+    if (!instance() || !routine) return;
     executeInUpdate([routine = std::move(routine)] {
-        if (s_instance) s_instance->StartCoroutine(routine());
+        if (EngineThread* self = instance()) self->StartCoroutine(routine());
     });
 }
 
@@ -42,7 +42,8 @@ void EngineThread::Awake() {
 }
 
 void EngineThread::OnDisable() {
-    if (s_instance == this) s_instance = nullptr;
+    EngineThread* self = this;
+    s_instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
 }
 
 void EngineThread::Update() {

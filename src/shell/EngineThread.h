@@ -23,7 +23,7 @@ public:
     /// nothing to hide the object from.)
     static void initEngineThread(bool visible = false);
     /// The component that runs the queues, or null.
-    static EngineThread* instance() { return s_instance; }
+    static EngineThread* instance() { return s_instance.load(std::memory_order_acquire); }
 
     /// Queue an action for the engine's next update, late update or fixed step. Safe from any thread.
     static void executeInUpdate(Action action);
@@ -52,7 +52,8 @@ private:
     static void Append(Queue& queue, Action action);
     static void Run(Queue& queue, std::vector<Action>& copy);
 
-    static inline EngineThread* s_instance = nullptr;
+    // Read from any thread (executeRoutine), set and cleared on the engine's.
+    static inline std::atomic<EngineThread*> s_instance{nullptr};
     static Queue actionQueuesUpdateFunc;
     static Queue actionQueuesLateUpdateFunc;
     static Queue actionQueuesFixedUpdateFunc;

@@ -46,6 +46,9 @@ void ResolutionScript::Awake() {
     if ((developer && developer->activeInHierarchy()) || forced) {
         if (developer) developer->SetActive(true);
         DeveloperTools::DebugMode = true;
+        // The engine's log starts off (tests and the developer commands stay quiet); developer mode is
+        // where it is read.
+        Application::SetLogEnabled(true);
         developerConfirmation = true;
         if (GameObject* button = developerConfirmationButton.Get()) button->SetActive(true);
     } else {

@@ -8,9 +8,12 @@
 #include "platform/device/Browser.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "presentation/ScreenTextAnimation.h"
+#include "shell/AppVersion.h"
 #include "shell/AudioManager.h"
 #include "shell/DeveloperTools.h"
+#include "shell/GMgr.h"
 #include "shell/GameSettings.h"
 #include "shell/OstrelConstants.h"
 #include "shell/ResolutionScript.h"
@@ -21,6 +24,36 @@ void SettingsDialog::Fields(FieldVisitor& v) {
     v("soundIcon", soundIcon);
     v("vibrationIcon", vibrationIcon);
     v("objectsToScale", objectsToScale);
+    v("soundState", soundState);
+    v("vibrationState", vibrationState);
+    v("OnText", OnText);
+    v("OffText", OffText);
+    v("OnColor", OnColor);
+    v("OffColor", OffColor);
+    v("versionText", versionText);
+    v("privacyPolicyRow", privacyPolicyRow);
+    v("likeUsRow", likeUsRow);
+    v("facebookButton", facebookButton);
+    v("instagramButton", instagramButton);
+    v("websiteRow", websiteRow);
+    v("BrowserFailedText", BrowserFailedText);
+}
+
+void SettingsDialog::OnAwake() {
+    if (Text* label = versionText.Get()) {
+        std::string text = label->text();
+        if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, AppVersion());
+        label->SetText(text);
+    }
+    auto showIf = [](const Ref<GameObject>& row, const std::string& url) {
+        if (GameObject* object = row.Get(); object && url.empty()) object->SetActive(false);
+    };
+    showIf(privacyPolicyRow, OstrelConstants::OSTREL_PRIVACY_POLICY_URL());
+    showIf(facebookButton, OstrelConstants::OSTREL_FB_PAGE_URL());
+    showIf(instagramButton, OstrelConstants::OSTREL_IG_PAGE_URL());
+    showIf(websiteRow, OstrelConstants::OSTREL_GAMES_PAGE_URL());
+    if (OstrelConstants::OSTREL_FB_PAGE_URL().empty() && OstrelConstants::OSTREL_IG_PAGE_URL().empty())
+        showIf(likeUsRow, "");
 }
 
 void SettingsDialog::InAnimationStarted() {
@@ -53,13 +86,13 @@ void SettingsDialog::SetSound(bool enabled) {
     Storage::SoundEnabled.SetValue(enabled);
     if (GameSettings* settings = GameSettings::Instance()) settings->SetSoundEnabled(enabled);
     if (AudioManager* audio = AudioManager::Instance()) audio->FollowSoundSetting();
-    Colour(soundIcon.Get(), enabled);
+    ShowSwitch(soundIcon.Get(), soundState.Get(), enabled);
 }
 
 void SettingsDialog::SetVibration(bool enabled) {
     Storage::VibrationEnabled.SetValue(enabled);
     if (GameSettings* settings = GameSettings::Instance()) settings->SetVibrationEnabled(enabled);
-    Colour(vibrationIcon.Get(), enabled);
+    ShowSwitch(vibrationIcon.Get(), vibrationState.Get(), enabled);
 }
 
 void SettingsDialog::ToggleSound() {
@@ -73,19 +106,19 @@ void SettingsDialog::ToggleVibration() {
 }
 
 void SettingsDialog::Settings_PrivacyPolicyClicked() {
-    Browser::OpenURL(OstrelConstants::OSTREL_PRIVACY_POLICY_URL());
+    Open(OstrelConstants::OSTREL_PRIVACY_POLICY_URL());
 }
 
 void SettingsDialog::LikeUsOnFBClicked() {
-    Browser::OpenURL(OstrelConstants::OSTREL_FB_PAGE_URL());
+    Open(OstrelConstants::OSTREL_FB_PAGE_URL());
 }
 
 void SettingsDialog::LikeUsOnIGClicked() {
-    Browser::OpenURL(OstrelConstants::OSTREL_IG_PAGE_URL());
+    Open(OstrelConstants::OSTREL_IG_PAGE_URL());
 }
 
 void SettingsDialog::OpenOstrelWebsite() {
-    Browser::OpenURL(OstrelConstants::OSTREL_GAMES_PAGE_URL());
+    Open(OstrelConstants::OSTREL_GAMES_PAGE_URL());
 }
 
 void SettingsDialog::ToggleDeveloperModeSetByUser() {
@@ -99,8 +132,17 @@ void SettingsDialog::ToggleDeveloperModeSetByUser() {
     Log::Info(text);
 }
 
-void SettingsDialog::Colour(Image* icon, bool on) {
+void SettingsDialog::ShowSwitch(Image* icon, Text* state, bool on) const {
     if (icon) icon->SetColor(on ? IconActive() : IconInactive());
+    if (state) {
+        state->SetText(on ? OnText : OffText);
+        state->SetColor(on ? OnColor : OffColor);
+    }
+}
+
+void SettingsDialog::Open(const std::string& url) const {
+    if (url.empty()) return; // its row is hidden
+    if (!Browser::OpenURL(url)) GMgr::AnimateTxt(BrowserFailedText, GMgr::ScreenCentre());
 }
 
 } // namespace ostrel

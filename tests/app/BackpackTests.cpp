@@ -6,6 +6,7 @@
 #include "battle/UnitData.h"
 #include "battle/ViewSwitcher.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -147,6 +148,30 @@ TEST_F(BackpackTest, TheBackKeyAndTheCloseButtonLeaveTheBackpackView) {
     EXPECT_FALSE(inventory().IsInventoryShown) << "the close button leaves";
     DragSlot(0, 4);
     EXPECT_EQ(Layout(playerBoard()), "4:Infantry 0") << "and dragging is back";
+}
+
+// The bottom buttons come back from the backpack at their screen-shape factor, not at 1.
+TEST_F(BackpackTest, TheBottomPanelKeepsItsScreenShapeFactorAfterAVisit) {
+    struct Case {
+        int width, height;
+        float factor;
+    };
+    for (const Case& c : {Case{720, 960, 0.85f}, Case{960, 960, 0.8f}, Case{540, 960, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Restart();
+        GameObject* bottom = Find("MainCanvas/BeforeBattleOnlyPanel/BottomPanel");
+        ASSERT_NE(bottom, nullptr);
+        world.StepFrames(1);
+        ASSERT_NEAR(bottom->transform()->localScale().x, c.factor, 1e-4f) << "at start";
+        for (int visit = 0; visit < 2; ++visit) {
+            OpenBackpack();
+            Click(CentreOf("CloseButton"));
+            world.StepSeconds(1.2);
+            EXPECT_NEAR(bottom->transform()->localScale().x, c.factor, 1e-4f) << "after visit " << visit + 1;
+        }
+    }
+    Screen::SetSize(540, 960);
 }
 
 } // namespace

@@ -29,8 +29,10 @@
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/tween/TweenEngine.h"
+#include "progression/LevelFailedDialog.h"
 #include "progression/Money.h"
 #include "progression/ProgressionTypes.h"
+#include "shell/DialogMgr.h"
 #include "support/BoardText.h"
 #include "support/TestWorld.h"
 
@@ -169,6 +171,26 @@ TEST_F(GameplaySimulationTest, ALevelCountsItsLostBattlesAndThePurchasesOfAllIts
     EXPECT_EQ(simulation.Entries[1].Level, 2);
     EXPECT_EQ(simulation.Entries[1].Attempts, 0);
     EXPECT_EQ(simulation.Entries[1].UnitsBought, 1);
+}
+
+// A lost battle's level is loaded again and fought at once; the defeat dialog shown over it is clicked
+// through as soon as it has faded in, so it never holds a later victory dialog in the queue.
+TEST_F(GameplaySimulationTest, TheRunClicksThroughTheDefeatDialog) {
+    Storage::BattlefieldLevel.SetValue(1);
+    ASSERT_TRUE(world.LoadScene("Ostrel_SimulationScene"));
+    GameplaySimulation& simulation = *world.engine().FindObjectOfType<GameplaySimulation>();
+    Battlefield& battlefield = *world.engine().FindObjectOfType<Battlefield>();
+    simulation.StopAtRound = 3;
+    world.StepFrames(1);
+    ASSERT_TRUE(battlefield.BattleInProgress);
+    battlefield.EndBattle(false);
+    world.StepSeconds(1.5);
+    EXPECT_TRUE(battlefield.BattleInProgress) << "the level is fought again at its load";
+    EXPECT_NE(world.engine().FindObjectOfType<LevelFailedDialog>(), nullptr) << "over the reloaded board";
+    world.StepSeconds(1.0);
+    EXPECT_EQ(world.engine().FindObjectOfType<LevelFailedDialog>(), nullptr) << "continued";
+    EXPECT_FALSE(DialogMgr::Instance()->AreThereActiveDialogs);
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), 1);
 }
 
 TEST_F(GameplaySimulationTest, SwappingPutsGuardsThenInfantryThenTheRest) {

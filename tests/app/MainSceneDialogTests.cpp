@@ -12,15 +12,18 @@
 #include "platform/core/StaticState.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/device/PublisherSdk.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/storage/StoreDatabase.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CardsMgr.h"
+#include "progression/FloatVariable.h"
 #include "progression/KeyBubble.h"
 #include "progression/KeyPanel.h"
 #include "progression/LevelFailedDialog.h"
+#include "progression/MoneyEarnedThisBattleView.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/VictoryDialog.h"
@@ -165,13 +168,23 @@ TEST_F(MainSceneDialogs, TheKeyPanelShowsUpToThreeKeys) {
             n += key->gameObject()->activeSelf() ? 1 : 0;
         return n;
     };
+    // The panel's back and its empty slots show only with a key to show.
+    auto panelShown = [&] {
+        bool any = false;
+        for (const Ref<GameObject>& part : panel->shownWithKeys)
+            any = any || part->activeSelf();
+        return any;
+    };
+    ASSERT_FALSE(panel->shownWithKeys.empty());
     EXPECT_EQ(shown(), 0) << "a fresh game holds no key";
+    EXPECT_FALSE(panelShown()) << "and shows no empty key panel";
     struct Case {
         int keys, shown;
     } cases[] = {{5, 3}, {2, 2}, {-2, 0}, {3, 3}, {0, 0}};
     for (const Case& c : cases) {
         Storage::SetKeys(c.keys);
         EXPECT_EQ(shown(), c.shown) << c.keys << " keys";
+        EXPECT_EQ(panelShown(), c.shown > 0) << c.keys << " keys";
         EXPECT_EQ(panel->Count(), c.keys);
     }
     // A count past the icons pops none and complains of nothing.
@@ -200,12 +213,12 @@ TEST_F(MainSceneDialogs, TheVictoryIsFullyShownNineTenthsOfASecondAfterItIsMade)
     EXPECT_TRUE(victory->BackButtonHideAvailable()) << "and takes input";
 }
 
-// The defeat dialog is never made by the game; its Continue covers the screen, closes the dialog
-// under the cover and uncovers, leaving the battle as it was.
+// The defeat dialog's Continue covers the screen, closes the dialog under the cover and uncovers,
+// leaving the battle as it was.
 TEST_F(MainSceneDialogs, TheDefeatDialogsContinueOnlyCoversItsOwnClosing) {
     LevelFailedDialog* failed = DialogMgr::Instance()->Create<LevelFailedDialog>();
     ASSERT_NE(failed, nullptr);
-    failed->Initialize();
+    failed->Initialize(12);
     failed->RequestShow();
     world.StepSeconds(0.5);
     const int level = Storage::BattlefieldLevel.Value();
@@ -250,6 +263,29 @@ TEST_F(MainSceneDialogs, TheKeyBubblesKeyWobblesWithoutEnd) {
     EXPECT_TRUE(key->localEulerAngles().z != before || key->localScale().x != 1) << "still wobbling";
     Destroy(bubble);
     world.StepFrames(1);
+}
+
+// The earned panel pulses at every kill's money: a short swell that settles, never shrinking far.
+TEST_F(MainSceneDialogs, TheEarnedPanelSwellsAndNeverShrinksMidPulse) {
+    Battlefield* battlefield = world.engine().FindObjectOfType<Battlefield>();
+    PublisherSdk::SetDataFolder(world.dataDir());
+    battlefield->StartBattle(); // the panel shows during battles
+    world.StepFrames(1);
+    MoneyEarnedThisBattleView* view = world.engine().FindObjectOfType<MoneyEarnedThisBattleView>();
+    ASSERT_NE(view, nullptr);
+    float lowest = 10, highest = 0;
+    for (int kill = 0; kill < 3; ++kill) {
+        battlefield->MoneyEarnedThisBattle->Add(5);
+        for (int frame = 0; frame < (kill == 1 ? 4 : 20); ++frame) { // a quick second kill restarts it
+            world.StepFrames(1);
+            lowest = std::min(lowest, view->transform()->localScale().x);
+            highest = std::max(highest, view->transform()->localScale().x);
+        }
+    }
+    EXPECT_GT(highest, 1.1f) << "a visible swell";
+    EXPECT_GT(lowest, 0.9f) << "no shrink to 40 %";
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 1.0f) << "settled";
+    PublisherSdk::SetDataFolder({});
 }
 
 } // namespace

@@ -136,7 +136,9 @@ TEST_F(StartUpTest, AChangeThatNeverComesTimesOutAndIsNotTriedAgain) {
 
 TEST_F(StartUpTest, ForcedDeveloperModeWaitsForTheConfirmationButton) {
     PlayerPrefs::SetInt(ResolutionScript::DeveloperModeForcedByUserKey, 1);
+    Log::SetEnabled(false); // as the game starts: developer mode is what switches the log on
     Launch(540, 960, 1);
+    EXPECT_TRUE(Log::Enabled());
     world.StepSeconds(3);
     EXPECT_EQ(SceneName(), "Ostrel_StartScene");
     EXPECT_TRUE(DeveloperTools::DebugMode);
@@ -162,7 +164,9 @@ TEST_F(StartUpTest, ForcedDeveloperModeWaitsForTheConfirmationButton) {
 
 TEST_F(StartUpTest, ScreenshotsAreNumberedOnAcrossLaunchesIntoTheDataFolder) {
     PlayerPrefs::SetInt(ResolutionScript::DeveloperModeForcedByUserKey, 1);
+    Log::SetEnabled(false); // as the game starts: developer mode is what switches the log on
     Launch(540, 960, 1);
+    EXPECT_TRUE(Log::Enabled());
     ScreenshotTaker* taker = world.engine().FindObjectOfType<ScreenshotTaker>();
     ASSERT_NE(taker, nullptr);
     PlayerPrefs::SetInt(ScreenshotTaker::SCREENSHOT_ID_KEY, 2); // two taken at an earlier launch
@@ -184,7 +188,9 @@ TEST_F(StartUpTest, DeletingThePreferencesAlsoForgetsTheBoardSoTheNextLaunchIsAF
     PlayerPrefs::SetInt(ResolutionScript::RESOLUTION_TIMED_OUT_KEY, 1);
     PlayerPrefs::Saves()->SetInt("UnitSpawnerTimesBought", 4);
     PlayerPrefs::SetInt(ResolutionScript::DeveloperModeForcedByUserKey, 1);
+    Log::SetEnabled(false); // as the game starts: developer mode is what switches the log on
     Launch(540, 960, 1);
+    EXPECT_TRUE(Log::Enabled());
     DeveloperTools* tools = world.engine().FindObjectOfType<DeveloperTools>();
     ASSERT_NE(tools, nullptr);
     tools->Dev_DeletePreferences();

@@ -6,6 +6,7 @@
 #include "army/UnitBoughtDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleSystem.h"
+#include "progression/CardsMgr.h"
 #include "progression/OpenChestDialog.h"
 #include "progression/VictoryDialog.h"
 
@@ -144,25 +145,37 @@ TEST_F(TutorialTest, AFirstTimePlayerIsLedThroughTheFiveStepsByTheButtonsTheySho
 TEST_F(TutorialTest, ARestartShowsTheStepOfTheStoredState) {
     struct Case {
         int state;
-        bool pair; // two equal squads on the board
+        bool pair;     // two equal squads on the board
+        bool unlocked; // the archer's card held
         const char* shown;
+        const char* hand; // what the hand taps
     };
-    // A negative state counts as done. In state 2 a board with nothing to merge offers the purchase
-    // that brings the partner, so nobody is stuck.
+    // As the first time: the merge hint over a pair (the bought squad placed before the quit), the
+    // hand and the "buy it" hint once the new unit is unlocked. A negative state counts as done. In
+    // state 2 a board with nothing to merge offers the purchase that brings the partner, so nobody is
+    // stuck.
     for (const Case& c :
-         {Case{0, false, "battle hand"}, Case{1, false, "buy hand"}, Case{2, true, ""}, Case{2, false, "buy"},
-          Case{3, true, "battle hand"}, Case{4, false, "buy"}, Case{5, false, "battle buy backpack"},
-          Case{9, false, "battle buy backpack"}, Case{-1, false, "battle buy backpack"}}) {
-        SCOPED_TRACE("state " + std::to_string(c.state) + (c.pair ? " with a pair" : ""));
+         {Case{0, false, false, "battle hand", "battle"}, Case{1, false, false, "buy hand", "buy"},
+          Case{2, true, false, "merge", "none"}, Case{2, false, false, "buy", "none"},
+          Case{3, true, false, "battle hand", "battle"}, Case{4, false, false, "buy", "none"},
+          Case{4, false, true, "buy hand unlock", "buy"}, Case{5, false, true, "battle buy backpack", "none"},
+          Case{9, false, false, "battle buy backpack", "none"},
+          Case{-1, false, false, "battle buy backpack", "none"}}) {
+        SCOPED_TRACE("state " + std::to_string(c.state) + (c.pair ? " with a pair" : "") +
+                     (c.unlocked ? " with the archer" : ""));
         StartScene();
         playerBoard().ClearSlots();
         playerBoard().SaveBoard();
         playerBoard().SpawnSquad(UnitType::Infantry, 0, PlayerSlot(1), true);
         if (c.pair) playerBoard().SpawnSquad(UnitType::Infantry, 0, PlayerSlot(4), true);
+        if (c.unlocked)
+            CardsMgr::Instance()->DebugUnlockSquad(CardsMgr::Instance()->GetSquad(UnitType::Archer));
         Tutorial::SetTutorialState(c.state);
         Restart();
         world.StepFrames(1);
         EXPECT_EQ(Shown(), c.shown);
+        world.StepSeconds(0.85); // into the first tap
+        EXPECT_EQ(HandTarget(), c.hand);
     }
 }
 

@@ -141,5 +141,36 @@ TEST_F(MainSceneVictory, AnEvenLevelShowsTheChestAfterTheVictory) {
     EXPECT_EQ(cards().GetCount(UnitType::Archer), 1) << "the card was granted once";
 }
 
+// The game ends in the pause between an even level's victory and its chest: the raised level and the
+// card it owes were stored together, and the next start grants the card and shows it, once.
+TEST_F(MainSceneVictory, ARestartBeforeTheChestStillGrantsItsCardOnce) {
+    Start(1);
+    Click(kBattleButton);
+    for (int frame = 0; frame < 60 * 30 && (frame < 2 || field().BattleInProgress); ++frame)
+        world.StepFrames(1);
+    ASSERT_FALSE(field().BattleInProgress) << "no end within 30 s of game time";
+    world.StepSeconds(0.5); // within the pause before the dialogs
+    ASSERT_EQ(world.engine().FindObjectOfType<VictoryDialog>(), nullptr);
+    EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
+    EXPECT_EQ(Storage::ChestCardOwed.Value(), 1);
+    EXPECT_EQ(cards().GetCount(UnitType::Archer), 0);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch + 1) + " after the victory");
+        StaticState::ResetAll();
+        OpenStore();
+        ASSERT_TRUE(world.LoadScene("Ostrel_MainScene"));
+        world.StepSeconds(0.5);
+        EXPECT_EQ(cards().GetCount(UnitType::Archer), 1) << "granted at the next start, and only once";
+        EXPECT_EQ(Storage::ChestCardOwed.Value(), 0);
+        EXPECT_EQ(Storage::BattlefieldLevel.Value(), 2);
+        auto* chest = world.engine().FindObjectOfType<OpenChestDialog>();
+        ASSERT_EQ(chest != nullptr, launch == 0) << "the card is shown when it is granted";
+        if (chest) {
+            EXPECT_EQ(chest->CardName->text(), "Archer");
+        }
+    }
+}
+
 } // namespace
 } // namespace ostrel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,36 @@ TEST_F(EngineThreadTest, TheExecuterSurvivesSceneLoadsAndARoutineCanBeStartedOnI
     world.engine().Destroy(EngineThread::instance()->gameObject());
     world.StepFrames(1);
     EXPECT_EQ(EngineThread::instance(), nullptr);
+}
+
+// Another thread asks for routines while the engine's thread makes and ends the executer: each
+// request either runs on the executer of its frame or finds none, never a half-made one (the sanitizer
+// builds check the reads).
+TEST_F(EngineThreadTest, RoutinesAskedFromAnotherThreadWhileTheExecuterComesAndGoes) {
+    constexpr int ASKS = 3000;
+    std::atomic<int> asked{0};
+    int started = 0;
+    std::thread other([&] {
+        for (int i = 0; i < ASKS; ++i) {
+            EngineThread::executeRoutine([&started]() -> Routine {
+                ++started;
+                co_return;
+            });
+            ++asked;
+            if (i % 16 == 0) std::this_thread::yield();
+        }
+    });
+    for (int round = 0; round < 10000 && asked < ASKS; ++round) {
+        EngineThread::initEngineThread();
+        world.StepFrames(2);
+        if (EngineThread* executer = EngineThread::instance()) world.engine().Destroy(executer->gameObject());
+        world.StepFrames(1);
+        ASSERT_EQ(EngineThread::instance(), nullptr);
+    }
+    other.join();
+    EngineThread::ResetQueues(); // what was asked of the last executer, if any
+    EXPECT_EQ(asked.load(), ASKS);
+    EXPECT_LE(started, ASKS);
 }
 
 } // namespace

@@ -227,10 +227,10 @@ inline std::vector<std::pair<std::string, std::string>> GameContentFiles(const G
     if (o.dialogs) {
         add("templates/dialogs/VictoryDialog", {{"components", {{{"type", "VictoryDialog"}}}}});
         add("templates/dialogs/OpenChestDialog", {{"components", {{{"type", "OpenChestDialog"}}}}});
-        add("assets/Const",
-            {{"type", "Const"},
-             {"dialogs",
-              {{"dialogs", {"templates/dialogs/VictoryDialog", "templates/dialogs/OpenChestDialog"}}}}});
+        add("templates/dialogs/LevelFailedDialog", {{"components", {{{"type", "LevelFailedDialog"}}}}});
+        const json dialogs = {"templates/dialogs/VictoryDialog", "templates/dialogs/OpenChestDialog",
+                              "templates/dialogs/LevelFailedDialog"};
+        add("assets/Const", {{"type", "Const"}, {"dialogs", {{"dialogs", dialogs}}}});
     }
 
     // Player slots: rows of three from the front (z = -3), centre, left, right; enemy slots: rows from

@@ -88,6 +88,12 @@ std::unique_ptr<GameObject> GameObject::DetachInert() {
     return DetachFromOwner();
 }
 
+bool GameObject::IsLeaving() const {
+    for (const Transform* t = transform(); t; t = t->parent())
+        if (t->gameObject()->_markedForDestroy) return true;
+    return false;
+}
+
 bool GameObject::IsTemplate() const {
     return _scene && _scene->inert();
 }

@@ -67,6 +67,9 @@ public:
     bool IsTemplate() const;
     /// Marked by Destroy and waiting for the end-of-frame pass (or already in it).
     bool IsMarkedForDestroy() const { return _markedForDestroy; }
+    /// This object or one above it is marked by Destroy: it lives to the end of the frame but is no
+    /// longer drawn, so a scene rebuilt in one frame never shows its old and new objects together.
+    bool IsLeaving() const;
 
     // --- Building trees without hooks (content loaders, the copier) -----------------------------------
     /// A new object outside every scene; no hook runs until it is attached to a live scene and activated.

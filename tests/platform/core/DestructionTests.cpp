@@ -48,6 +48,24 @@ TEST_F(DestructionTest, ObjectStaysUsableUntilTheEndOfTheFrame) {
     world.StepFrames(1);
 }
 
+// An object marked for destruction, and everything under it, is leaving: the renderer draws it no more
+// in its last frame, so a scene rebuilt within one frame never shows its old objects beside the new.
+TEST_F(DestructionTest, AMarkedObjectAndItsChildrenAreLeavingTheirParentIsNot) {
+    GameObject* parent = GameObject::Create("board");
+    GameObject* squad = GameObject::Create("squad");
+    GameObject* model = GameObject::Create("model");
+    squad->transform()->SetParent(parent->transform());
+    model->transform()->SetParent(squad->transform());
+    EXPECT_FALSE(model->IsLeaving());
+    Destroy(squad);
+    EXPECT_FALSE(parent->IsLeaving());
+    EXPECT_TRUE(squad->IsLeaving());
+    EXPECT_TRUE(model->IsLeaving()) << "marked through its parent";
+    EXPECT_FALSE(model->IsMarkedForDestroy()) << "only the root is marked";
+    world.StepFrames(1);
+    EXPECT_FALSE(parent->IsLeaving());
+}
+
 TEST_F(DestructionTest, ChildrenGoWithTheirParentAndHooksReadSiblingsOfTheSamePass) {
     GameObject* unit = GameObject::Create("unit");
     GameObject* bar = GameObject::Create("bar");

@@ -79,6 +79,7 @@ const Model* SceneRenderer::ModelFor(const MeshRenderer& renderer) {
 }
 
 void SceneRenderer::QueueModel(MeshRenderer& renderer) {
+    if (renderer.gameObject()->IsLeaving()) return;
     const Model* model = ModelFor(renderer);
     if (!model) return;
     const Transform* t = renderer.transform();
@@ -166,7 +167,8 @@ void SceneRenderer::DrawSprites(const Camera& camera) {
     std::vector<Item> items;
     items.reserve(world->sprites().size());
     for (SpriteRenderer* s : world->sprites())
-        items.push_back({s, (view * glm::vec4(s->transform()->position(), 1)).z});
+        if (!s->gameObject()->IsLeaving())
+            items.push_back({s, (view * glm::vec4(s->transform()->position(), 1)).z});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.sprite->sortingOrder != b.sprite->sortingOrder)
             return a.sprite->sortingOrder < b.sprite->sortingOrder;
@@ -207,7 +209,7 @@ void SceneRenderer::DrawParticles(const Camera& camera) {
     const glm::vec3 right = facing * kRight, up = facing * kUp;
     const double now = Time::timeAsDouble();
     for (const ParticleSystem* ps : fx->systems()) {
-        if (ps->particleCount() == 0) continue;
+        if (ps->particleCount() == 0 || ps->gameObject()->IsLeaving()) continue;
         if (dynamic_cast<const RectTransform*>(ps->transform())) continue; // drawn with its canvas
         _particleBuffer.clear();
         ps->GetParticles(now, _particleBuffer);
@@ -230,7 +232,8 @@ void SceneRenderer::DrawWorldCanvases() {
     UIEventSystem* ui = engine ? engine->FindService<UIEventSystem>() : nullptr;
     if (!ui) return;
     for (const Canvas* canvas : ui->RootCanvasesInDrawOrder())
-        if (canvas->renderMode == RenderMode::WorldSpace) _ui.DrawCanvas(*canvas, false);
+        if (canvas->renderMode == RenderMode::WorldSpace && !canvas->gameObject()->IsLeaving())
+            _ui.DrawCanvas(*canvas, false);
 }
 
 } // namespace ostrel
