@@ -102,14 +102,16 @@ std::string CheckMeshes(Engine& engine) {
         for (size_t i = 0; i < scene->rootCount(); ++i)
             CollectMeshes(*scene->GetRoot(i), renderers);
     std::string report;
-    std::set<const MeshRenderer*> said;
+    // A template placed in another is built again there, at the same place: each line is said once.
+    std::set<std::string> said;
     for (const MeshRenderer* renderer : renderers) {
-        if (ModelCatalog::Find(renderer->mesh) || !said.insert(renderer).second) continue;
+        if (ModelCatalog::Find(renderer->mesh)) continue;
         // A copy of a template placed in a scene has no place of its own: its template is said.
         const ContentPlace* place = engine.resources().PlaceOf(renderer);
         if (!place) continue;
-        report += place->file + ": " + place->pointer + "/mesh: no model \"" + renderer->mesh +
-                  "\" in the models folder\n";
+        std::string line = place->file + ": " + place->pointer + "/mesh: no model \"" + renderer->mesh +
+                           "\" in the models folder\n";
+        if (said.insert(line).second) report += line;
     }
     return report;
 }

@@ -274,7 +274,8 @@ std::vector<Damage> Cases() {
          [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "models/unit/Zero.json"); }},
         {"a MeshRenderer naming no model", ARCHER_UNIT, R"("mesh": "unit/Archer")", R"("mesh": "unit/Archr")",
          "templates/units/Archer_Player.json: /components/5/mesh: no model \"unit/Archr\" in the models "
-         "folder"},
+         "folder\n",
+         nullptr, "in the models folder\n/"}, // once, though the enemy's unit is built from the player's
 
         // A broken main scene is said once, at its own file, and the healthy scene built on it is not
         // blamed.
