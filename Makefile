@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test check play asan tsan bench fuzz monkey bootstrap clean format
+.PHONY: all build test check play asan tsan bench fuzz monkey bootstrap clean format web web-serve
 
 all: build
 
@@ -19,7 +19,8 @@ $(BUILD)/build.ninja: build/.bootstrap-stamp
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The browser bundle is made first: the web tests (CTest label "web") play it in headless Chromium.
+test: build web
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 # The house rules alone, without a build: the rooms' include layering and the formatting. make test runs
@@ -65,6 +66,23 @@ bench: build
 	  $$b --benchmark_min_time=0.2 --benchmark_out=$(BENCH_OUT)/$$(basename $$b).json --benchmark_out_format=json; done
 	@$(BUILD)/bench/benchtable bench/targets.json $(BENCH_OUT) --json $(BENCH_OUT)/figures.json \
 	  $(if $(BEFORE),--before $(BEFORE))
+
+# The game for the browser in build/web (see README.md, "The browser build"): the C libraries are built
+# once from Debian's source packages (scripts/web-deps, into build/web-deps), then the game with emscripten.
+# Debian's emscripten runs its optimiser under node, which must find Debian's acorn.
+WEB_JOBS := $(shell j=$(JOBS); [ $$j -gt 4 ] && j=4; echo $$j)
+# ccache knows emscripten's compilers: a second tree, or CI, rebuilds from the cache.
+WEB_CACHE := $(if $(shell command -v ccache),CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache)
+web: build/.bootstrap-stamp
+	@command -v emcc >/dev/null || { echo "make web: emscripten is missing; run scripts/bootstrap"; exit 1; }
+	JOBS=$(WEB_JOBS) scripts/web-deps
+	@[ -f build/web-cmake/build.ninja ] || NODE_PATH=/usr/share/nodejs $(WEB_CACHE) cmake --preset web
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(WEB_JOBS)
+
+# Serves build/web on http://127.0.0.1:$(PORT)/ for a desktop browser (.wasm as application/wasm).
+PORT ?= 8080
+web-serve: web
+	scripts/web-serve build/web $(PORT)
 
 format:
 	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

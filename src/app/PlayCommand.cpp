@@ -12,6 +12,14 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <nlohmann/json.hpp>
+
+#include "persistence/Storage.h"
+#include "platform/backend/web/WebLoop.h"
+#include "platform/backend/web/WebPage.h"
+#include "platform/device/Browser.h"
+#endif
 
 #include "app/FrameShots.h"
 #include "app/GameContent.h"
@@ -151,6 +159,42 @@ std::string PlayCommand::CheckOptions() const {
     return {};
 }
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The page's side of the game: saves copied to IndexedDB after each commit, a refused store told in the
+// window, links in a new tab, and the status the page's automation reads.
+void ConnectPage(Engine& engine) {
+    StoreDatabase::SetCommitListener(&WebPage::StoreCommitted);
+    if (std::string refused = WebPage::StoreRefusal(); !refused.empty()) {
+        std::cerr << "ostrel play: the browser keeps no saves: " << refused << "\n";
+        SaveNoticeView::Pending = "This browser does not keep your progress (" + refused +
+                                  "). You can play, but what you win is lost when the page closes.";
+    }
+    Browser::SetLauncher([](const std::vector<std::string>& argv) {
+        WebPage::OpenInNewTab(argv.back());
+        return true;
+    });
+    WebPage::SetStatus([&engine] {
+        nlohmann::json status = {{"scene", engine.activeScene().name()},
+                                 {"frame", Time::frameCount()},
+                                 {"level", Storage::BattlefieldLevel.Value()},
+                                 {"money", Storage::Money.Value()}};
+        return status.dump();
+    });
+}
+#endif
+
+// Everything a game in the window holds while it runs, in the order it must go: the store after the
+// engine and everything in it. On the heap, since in the browser it outlives Run.
+struct PlaySession {
+    BoundStore store;
+    Engine engine;
+    SdlRunner runner{engine};
+    std::optional<InputReplay> replay;
+    std::optional<FrameShots> pictures;
+};
+} // namespace
+
 int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     if (std::string wrong = CheckOptions(); !wrong.empty()) {
         std::cerr << "ostrel play: " << wrong << "\n";
@@ -161,6 +205,13 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The page lays the canvas out over the viewport: the window is that size, whatever --size says.
+    if (glm::ivec2 css = WebPage::CanvasCssSize(); css.x > 0 && css.y > 0) {
+        options.width = css.x;
+        options.height = css.y;
+    }
+#endif
     Screen::Insets insets;
     if (!_safeArea.empty() && !ParseInsets(_safeArea, insets)) {
         std::cerr
@@ -182,13 +233,12 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     if (_log) Log::SetEnabled(true);
     Random::InitState(_seed ? *_seed : std::random_device{}());
 
-    BoundStore store;
-    Engine engine;
+    auto session = std::make_unique<PlaySession>();
+    BoundStore& store = session->store;
+    Engine& engine = session->engine;
+    SdlRunner& runner = session->runner;
     FillWindowOptions(content, options);
-    SdlRunner runner(engine);
-    // The store opens and the content loads on another thread while the window opens, which is mostly
-    // waiting for the display and the GL driver: neither touches what the other does.
-    std::future<std::string> loading = std::async(std::launch::async, [&] {
+    auto load = [&] {
         if (!store.Open(dataPath)) return std::string(); // said
         std::string report = LoadGameContent(engine, content);
 #ifdef __GLIBC__
@@ -197,10 +247,19 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
         malloc_trim(0);
 #endif
         return report;
-    });
+    };
     std::string error;
+#ifdef __EMSCRIPTEN__
+    // The browser has one thread: the store and the content load before the window opens.
+    std::string report = load();
+    const bool windowOpen = runner.OpenWindow(options, error);
+#else
+    // The store opens and the content loads on another thread while the window opens, which is mostly
+    // waiting for the display and the GL driver: neither touches what the other does.
+    std::future<std::string> loading = std::async(std::launch::async, load);
     const bool windowOpen = runner.OpenWindow(options, error);
     std::string report = loading.get();
+#endif
     if (!store.open()) return 2;
     if (!report.empty()) {
         std::cerr << "ostrel play: the content in " << content.string() << " has errors:\n" << report;
@@ -220,24 +279,45 @@ int PlayCommand::Run(const std::optional<std::string>& contentOption) {
     }
     PrintWarnings(runner, 0);
     const size_t warned = runner.warnings().size();
-    Screen::SetSafeAreaInsets(insets);
+    if (!options.pageSafeArea) Screen::SetSafeAreaInsets(insets);
 
+#ifdef __EMSCRIPTEN__
+    ConnectPage(engine);
+#endif
     StartScene start;
     if (!LoadStartScene(engine, start)) return 2;
 
     HapticsSystem::Get().SetBackend(std::make_unique<SdlHapticsBackend>(runner.rumble()));
-    std::optional<InputReplay> replay;
-    if (script) replay.emplace(std::move(*script));
-    std::optional<FrameShots> pictures;
-    if (!shots.empty()) pictures.emplace(std::move(shots));
+    if (script) session->replay.emplace(std::move(*script));
+    if (!shots.empty()) session->pictures.emplace(std::move(shots));
+#ifdef __EMSCRIPTEN__
+    (void)warned;
+    const bool bench = _bench;
+    PlaySession* running = session.release(); // the page's for as long as it shows the game
+    WebLoop::Start([running, bench, start, ready = false]() mutable {
+        const bool more = running->runner.Step();
+        const std::string& scene = running->engine.activeScene().name();
+        if (!ready && (scene == MAIN_SCENE || scene == SIMULATION_SCENE)) {
+            ready = true;
+            WebPage::MarkReady();
+        }
+        if (!more) {
+            running->runner.Finish();
+            if (bench) PrintBench(running->runner, start);
+        }
+        return more;
+    });
+    return 0;
+#else
     int code = runner.Run();
-    pictures.reset();
-    replay.reset();
+    session->pictures.reset();
+    session->replay.reset();
     HapticsSystem::Get().SetBackend(std::make_unique<HeadlessHapticsBackend>());
     PrintWarnings(runner, warned);
 
     if (_bench) PrintBench(runner, start);
     return code;
+#endif
 }
 
 bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
@@ -251,6 +331,7 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, T
     }
     // The play-through buys, merges and stores as it plays: it never plays on the player's own save unless
     // --data-dir names a folder for it.
+#ifndef __EMSCRIPTEN__
     if (_simulate && _dataDir.empty()) {
         if (!watchFolder.Make("ostrel-watch-").empty()) {
             std::cerr << "ostrel play: no temporary folder for the play-through (check TMPDIR)\n";
@@ -258,6 +339,11 @@ bool PlayCommand::FindFolders(const std::optional<std::string>& contentOption, T
         }
         _dataDir = watchFolder.path().string();
     }
+#else
+    // In the browser the play-through plays on the page's own store: a fresh browser profile is the
+    // fresh store, and what it plays is kept and reloaded as a player's game is.
+    (void)watchFolder;
+#endif
     if (_simulate && _scene.empty()) _scene = SIMULATION_SCENE;
     DataFolder::Result data = DataFolder::Resolve(_dataDir);
     if (!data.Ok()) {
@@ -288,6 +374,9 @@ void PlayCommand::FillWindowOptions(const std::filesystem::path& content, SdlRun
     options.sound = !_mute;
     options.fixedStep = _fixedStep ? 1.0 / 60.0 : 0;
     options.multisamples = _msaa ? std::max(0, *_msaa) : SdlWindow::AUTO_SAMPLES;
+#ifdef __EMSCRIPTEN__
+    options.pageSafeArea = _safeArea.empty(); // the notch and the rounded corners, as the page sees them
+#endif
     if (_markFirstFrame)
         options.firstShown = [] {
             std::cout << "first frame" << std::endl; // flushed: the benchmark's clock stops on it
@@ -311,7 +400,7 @@ bool PlayCommand::LoadStartScene(Engine& engine, StartScene& start) const {
     return true;
 }
 
-void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) const {
+void PlayCommand::PrintBench(const SdlRunner& runner, const StartScene& start) {
     const GlRenderer::Counts& c = runner.renderer().counts();
     glm::ivec2 size = runner.window().drawableSize();
     std::cout << "bench: " << runner.stats().count() << " frames of " << start.shown << " at " << size.x

@@ -67,7 +67,7 @@ private:
     /// Loads --scene, else for --bench the main scene (then fills both boards), else the first scene;
     /// false (said) when the content has no such scene.
     bool LoadStartScene(Engine& engine, StartScene& start) const;
-    void PrintBench(const SdlRunner& runner, const StartScene& start) const;
+    static void PrintBench(const SdlRunner& runner, const StartScene& start);
 
     CLI::App* _command = nullptr;
     std::string _dataDir;

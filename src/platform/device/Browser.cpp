@@ -55,6 +55,11 @@ bool Browser::OpenURL(const std::string& url) {
 }
 
 bool Browser::LaunchSystem(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser build sets a launcher that opens a new tab.
+    (void)argv;
+    return false;
+#endif
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));

@@ -12,6 +12,8 @@
 namespace ostrel {
 
 namespace {
+void (*commitListener)() = nullptr;
+
 struct Attempt {
     std::unique_ptr<sqlite3, void (*)(sqlite3*)> db{nullptr, [](sqlite3* d) { sqlite3_close_v2(d); }};
     StoreSchema::Check check;
@@ -43,13 +45,15 @@ Attempt OpenAndInspect(const std::filesystem::path& file, int busyTimeoutMs) {
 bool Prepare(sqlite3* db, bool create, std::string& error) {
     sqlite3_stmt* statement = nullptr;
     std::string mode;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &statement, nullptr) == SQLITE_OK &&
+    const std::string pragma = std::string("PRAGMA journal_mode = ") + StoreDatabase::JournalMode();
+    if (sqlite3_prepare_v2(db, pragma.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW)
         mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     sqlite3_finalize(statement);
     // Without shared memory (some network file systems) SQLite keeps its rollback journal, which is still
     // atomic; only the write speed suffers, so this is worth a warning, not a refusal.
-    if (mode != "wal") Log::Warning("storage: WAL journal unavailable (journal mode \"" + mode + "\")");
+    if (mode != StoreDatabase::JournalMode())
+        Log::Warning("storage: WAL journal unavailable (journal mode \"" + mode + "\")");
     if (SqlStatement::Execute(db, "PRAGMA synchronous = NORMAL") != SQLITE_OK) {
         error = sqlite3_errmsg(db);
         return false;
@@ -70,6 +74,24 @@ StoreDatabase::StoreDatabase(std::filesystem::path file, Connection connection)
       _saves(std::make_unique<SaveStore>(_connection.get())) {
     // Takes the place of SQLite's automatic checkpoint (which is a commit hook of the same kind).
     sqlite3_wal_hook(_connection.get(), &StoreDatabase::OnCommitted, this);
+    sqlite3_commit_hook(_connection.get(), &StoreDatabase::OnCommitting, nullptr);
+}
+
+void StoreDatabase::SetCommitListener(void (*listener)()) {
+    commitListener = listener;
+}
+
+const char* StoreDatabase::JournalMode() {
+#ifdef __EMSCRIPTEN__
+    return "delete";
+#else
+    return "wal";
+#endif
+}
+
+int StoreDatabase::OnCommitting(void*) {
+    if (commitListener) commitListener();
+    return 0; // let the commit go on
 }
 
 int StoreDatabase::OnCommitted(void* self, sqlite3* db, const char* name, int pages) {

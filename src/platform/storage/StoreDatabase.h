@@ -76,6 +76,12 @@ public:
 
     /// The file this store lives in.
     const std::filesystem::path& File() const { return _file; }
+    /// Called as each transaction of any store commits (no listener by default). The browser build copies
+    /// the file to the page's persistent storage some time after; a listener must not touch the store.
+    static void SetCommitListener(void (*listener)());
+    /// The journal the store keeps: "wal", or "delete" in the browser, whose files live in memory and
+    /// reach persistent storage as whole copies (one file, always whole between two frames).
+    static const char* JournalMode();
 
 private:
     friend class StoreBatch;
@@ -88,6 +94,7 @@ private:
     void BeginBatch();
     bool EndBatch();
     static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
+    static int OnCommitting(void*);
 
     std::filesystem::path _file;
     // Declared before the stores so it closes after their statements are finalised.

@@ -148,4 +148,38 @@ TEST_F(StoreWriteTest, ABatchThatCannotBeginFallsBackToSingleWrites) {
 }
 
 } // namespace
+
+namespace {
+int commitsHeard = 0;
+void CountCommit() {
+    ++commitsHeard;
+}
+} // namespace
+
+// The browser build copies the store to persistent storage after each commit it hears of: one write is
+// one commit, a batch of many writes is one, and a refused write is none.
+TEST_F(StoreWriteTest, TheCommitListenerHearsEachCommitOnce) {
+    auto store = OpenHealthy();
+    commitsHeard = 0;
+    StoreDatabase::SetCommitListener(&CountCommit);
+    EXPECT_TRUE(store->Preferences().SetInt("Money", 1));
+    EXPECT_EQ(commitsHeard, 1);
+    {
+        auto batch = store->Batch();
+        for (int slot = 0; slot < 15; ++slot)
+            store->Saves().SetInt("Board 0 " + std::to_string(slot) + " Level", slot);
+        EXPECT_EQ(commitsHeard, 1);
+    }
+    EXPECT_EQ(commitsHeard, 2);
+    OtherConnection other(File());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    auto impatient = OpenImpatient();
+    EXPECT_FALSE(impatient->Preferences().SetInt("Money", 2));
+    EXPECT_EQ(commitsHeard, 2);
+    ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+    StoreDatabase::SetCommitListener(nullptr);
+    EXPECT_TRUE(store->Preferences().SetInt("Money", 3));
+    EXPECT_EQ(commitsHeard, 2);
+}
+
 } // namespace ostrel::test

@@ -11,6 +11,16 @@ struct Loaded {
     std::string error; // empty when loaded
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser loads no libraries: SDL2_mixer is linked into the program, and its functions are plain calls.
+Loaded Load() {
+    Loaded loaded;
+    loaded.functions = {&Mix_OpenAudio,     &Mix_CloseAudio, &Mix_QuerySpec,   &Mix_AllocateChannels,
+                        &Mix_LoadWAV_RW,    &Mix_FreeChunk,  &Mix_PlayChannel, &Mix_HaltChannel,
+                        &Mix_ExpireChannel, &Mix_GetChunk,   &Mix_Volume,      &Mix_MasterVolume};
+    return loaded;
+}
+#else
 Loaded Load() {
     SharedLibrary library;
     Loaded loaded;
@@ -32,6 +42,7 @@ Loaded Load() {
     loaded.error = library.error();
     return loaded;
 }
+#endif
 
 } // namespace
 

@@ -3,6 +3,22 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+namespace ostrel {
+
+// The browser build has no libpng: its screenshots are the page's, and the content has no pictures.
+bool PngFile::Write(const std::filesystem::path&, const PixelImage&, std::string& error) {
+    error = "the browser build writes no PNG files (take the page's screenshot)";
+    return false;
+}
+
+bool PngFile::Read(const std::filesystem::path&, PixelImage&, std::string& error) {
+    error = "the browser build reads no PNG files";
+    return false;
+}
+
+} // namespace ostrel
+#else
 #include <png.h>
 
 namespace ostrel {
@@ -59,3 +75,4 @@ bool PngFile::Read(const std::filesystem::path& path, PixelImage& image, std::st
 }
 
 } // namespace ostrel
+#endif

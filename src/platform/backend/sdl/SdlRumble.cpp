@@ -5,6 +5,10 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/WebPage.h"
+#endif
+
 namespace ostrel {
 
 namespace {
@@ -18,6 +22,11 @@ SdlRumble::~SdlRumble() {
 }
 
 bool SdlRumble::Open() {
+#ifdef __EMSCRIPTEN__
+    // A phone's browser vibrates through the page (navigator.vibrate), with no strength of its own.
+    _started = false;
+    return true;
+#endif
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) return false;
     _started = true;
     for (int i = 0; i < SDL_NumJoysticks() && !_pad; ++i) {
@@ -43,6 +52,10 @@ bool SdlRumble::Open() {
 void SdlRumble::Rumble(float strength, float seconds) {
     strength = std::clamp(strength, 0.0f, 1.0f);
     Uint32 ms = static_cast<Uint32>(std::lround(std::max(0.0f, seconds) * 1000));
+#ifdef __EMSCRIPTEN__
+    if (strength > 0 && ms > 0) WebPage::Vibrate(static_cast<int>(ms));
+    return;
+#endif
     if (_pad) {
         Uint16 level = static_cast<Uint16>(std::lround(strength * 0xFFFF));
         SDL_GameControllerRumble(_pad, level, level, ms);
@@ -52,6 +65,10 @@ void SdlRumble::Rumble(float strength, float seconds) {
 }
 
 void SdlRumble::Stop() {
+#ifdef __EMSCRIPTEN__
+    WebPage::StopVibration();
+    return;
+#endif
     if (_pad) SDL_GameControllerRumble(_pad, 0, 0, 0);
     if (_haptic) SDL_HapticRumbleStop(_haptic);
 }

@@ -12,6 +12,10 @@
 #include "platform/device/Screen.h"
 #include "platform/render/ScreenCapture.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/WebPage.h"
+#endif
+
 namespace ostrel {
 
 namespace {
@@ -58,22 +62,51 @@ bool SdlRunner::Open(const SdlRunOptions& options, std::string& error) {
 
     glm::ivec2 size = _window.drawableSize();
     Screen::SetSize(size.x, size.y);
+#ifdef __EMSCRIPTEN__
+    // In the browser the game's display is its canvas, in device pixels.
+    Screen::SetDisplayResolution({size.x, size.y, 60});
+#else
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0)
         Screen::SetDisplayResolution({mode.w, mode.h, mode.refresh_rate});
+#endif
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     Screen::SetApplier([this](const Screen::Request& r) { ApplyResolution(r); });
 
-    if (options.sound) {
-        std::string why;
-        if (auto mixer = SdlAudioBackend::Open(why, options.contentRoot))
-            AudioSystem::Get().SetBackend(std::move(mixer));
-        else
-            _warnings.push_back("no sound: " + why);
-    }
+#ifdef __EMSCRIPTEN__
+    // A browser lets sound start only after a gesture: the device opens at the first tap (Step).
+    _soundPending = options.sound;
+#else
+    if (options.sound) OpenSound();
+#endif
+    ReadPageSafeArea();
     _phaseId = _engine.AddPhaseHandler(FramePhase::Render, [this] { RenderPhase(); });
     return true;
+}
+
+void SdlRunner::ReadPageSafeArea() {
+#ifdef __EMSCRIPTEN__
+    // The page gives its insets in CSS pixels, the window's units; the screen counts render pixels.
+    const glm::ivec2 window = _window.windowSize();
+    if (!_options.pageSafeArea || window.x <= 0) return;
+    const float scale = static_cast<float>(renderSize().x) / static_cast<float>(window.x);
+    const WebPage::Insets page = WebPage::SafeArea();
+    Screen::Insets insets;
+    insets.left = page.left * scale;
+    insets.right = page.right * scale;
+    insets.top = page.top * scale;
+    insets.bottom = page.bottom * scale;
+    Screen::SetSafeAreaInsets(insets);
+#endif
+}
+
+void SdlRunner::OpenSound() {
+    std::string why;
+    if (auto mixer = SdlAudioBackend::Open(why, _options.contentRoot))
+        AudioSystem::Get().SetBackend(std::move(mixer));
+    else
+        _warnings.push_back("no sound: " + why);
 }
 
 void SdlRunner::ApplyResolution(const Screen::Request& request) {
@@ -89,6 +122,7 @@ void SdlRunner::ApplyResolution(const Screen::Request& request) {
     _renderScale = static_cast<float>(request.width) / static_cast<float>(drawable.x);
     glm::ivec2 size = renderSize();
     Screen::SetSize(size.x, size.y);
+    ReadPageSafeArea();
 }
 
 glm::ivec2 SdlRunner::renderSize() const {
@@ -108,6 +142,11 @@ void SdlRunner::PumpEvents() {
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 glm::ivec2 size = renderSize();
                 Screen::SetSize(size.x, size.y);
+#ifdef __EMSCRIPTEN__
+                const glm::ivec2 canvas = _window.drawableSize(); // resized or turned
+                Screen::SetDisplayResolution({canvas.x, canvas.y, 60});
+                ReadPageSafeArea();
+#endif
                 Screen::SetFullScreen((SDL_GetWindowFlags(_window.handle()) & SDL_WINDOW_FULLSCREEN) != 0);
                 window = glm::vec2(_window.windowSize());
                 drawable = glm::vec2(size);
@@ -160,35 +199,7 @@ int SdlRunner::Run() {
     if (!_open) return 1;
     while (!_quit) {
         const double frameStart = Now();
-        PumpEvents();
-        if (_quit) break;
-        if (_minimized && !Application::runInBackground()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            _clock.Tick(Now()); // the paused time is no step
-            continue;
-        }
-        int interval = _options.bench ? 0 : Application::vSyncCount();
-        if (interval != _swapInterval) {
-            _window.SetSwapInterval(interval);
-            _swapInterval = interval;
-        }
-
-        _renderSeconds = 0;
-        _captureFinal = !_options.screenshot.empty() && _options.frames > 0 && _frames + 1 == _options.frames;
-        const double step = _clock.Tick(frameStart);
-        _engine.Frame(_options.fixedStep > 0 ? _options.fixedStep : step);
-        const double frameEnd = Now();
-        _window.Swap();
-        const double shown = Now();
-        _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
-        if (_frames == 0) {
-            if (_options.firstShown) _options.firstShown();
-            // Game controllers are looked for once the first frame is up: nothing in it needs them.
-            _rumble.Open();
-        }
-        ++_frames;
-        if (_options.frames > 0 && _frames >= _options.frames) break;
-
+        if (!Step()) break;
         if (!_options.bench) {
             int rate =
                 Application::targetFrameRate() > 0 ? Application::targetFrameRate() : DEFAULT_FRAME_RATE;
@@ -196,6 +207,51 @@ int SdlRunner::Run() {
             if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(wait * 1000));
         }
     }
+    return Finish();
+}
+
+bool SdlRunner::Step() {
+    if (!_open || _quit) return false;
+    const double frameStart = Now();
+    PumpEvents();
+    if (_quit) return false;
+#ifdef __EMSCRIPTEN__
+    if (_soundPending && WebPage::Tapped()) {
+        _soundPending = false;
+        OpenSound();
+    }
+#else
+    // A browser stops calling frames of a hidden page by itself.
+    if (_minimized && !Application::runInBackground()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        _clock.Tick(Now()); // the paused time is no step
+        return true;
+    }
+#endif
+    int interval = _options.bench ? 0 : Application::vSyncCount();
+    if (interval != _swapInterval) {
+        _window.SetSwapInterval(interval);
+        _swapInterval = interval;
+    }
+
+    _renderSeconds = 0;
+    _captureFinal = !_options.screenshot.empty() && _options.frames > 0 && _frames + 1 == _options.frames;
+    const double step = _clock.Tick(frameStart);
+    _engine.Frame(_options.fixedStep > 0 ? _options.fixedStep : step);
+    const double frameEnd = Now();
+    _window.Swap();
+    const double shown = Now();
+    _stats.Add(frameEnd - frameStart - _renderSeconds, _renderSeconds + (shown - frameEnd));
+    if (_frames == 0) {
+        if (_options.firstShown) _options.firstShown();
+        // Game controllers are looked for once the first frame is up: nothing in it needs them.
+        _rumble.Open();
+    }
+    ++_frames;
+    return !(_options.frames > 0 && _frames >= _options.frames);
+}
+
+int SdlRunner::Finish() {
     // Closed before the frame count: the picture is the scene as it stands.
     if (!_options.screenshot.empty() && !_finalWritten) {
         RenderFrame();

@@ -29,6 +29,7 @@ struct SdlRunOptions {
     bool sound = true;           ///< open the audio device
     double fixedStep = 0;        ///< game seconds per frame whatever the real time; 0: real time
     std::function<void()> firstShown; ///< called once the first frame is on screen (start-up timing)
+    bool pageSafeArea = false;        ///< in the browser: the page's safe area, read again on each resize
 };
 
 /// Drives an engine in a window: each frame takes SDL's events into the engine's input, runs
@@ -56,6 +57,11 @@ public:
     /// Runs frames until the window closes or the frame count is reached; returns 0, or 1 when the
     /// final screenshot could not be written.
     int Run();
+    /// One frame of Run, for a caller whose own loop drives the frames (the browser's); false once the
+    /// loop should end (window closed, frame count reached). Call Finish after the last.
+    bool Step();
+    /// What Run does after its last frame: the final screenshot; returns Run's exit code.
+    int Finish();
     /// Asks the loop to end after the current frame.
     void Quit() { _quit = true; }
 
@@ -76,6 +82,8 @@ public:
     long long frames() const { return _frames; }
 
 private:
+    void OpenSound();
+    void ReadPageSafeArea();
     void PumpEvents();
     void RenderPhase();
     void RenderFrame();
@@ -97,6 +105,7 @@ private:
     bool _open = false;
     bool _quit = false;
     bool _minimized = false;
+    bool _soundPending = false; // the browser's sound device waits for the first tap
     bool _captureFinal = false;
     bool _finalWritten = false;
     bool _finalFailed = false;
