@@ -9,6 +9,7 @@
 #include "battle/Battlefield.h"
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -142,10 +143,9 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         r.timedBattles = timedSinceWin;
         outcome.records.push_back(r);
     } else {
-        std::ifstream in(GameplaySimulation::CsvPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        outcome.csv = text.str();
+        std::string why;
+        if (!FileReader::Read(GameplaySimulation::CsvPath(), FileReader::MAX_TABLE_BYTES, outcome.csv, why))
+            Log::Error("the play-through's CSV " + GameplaySimulation::CsvPath() + " cannot be read: " + why);
     }
     return outcome;
 }

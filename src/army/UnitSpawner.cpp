@@ -1,7 +1,7 @@
 #include "army/UnitSpawner.h"
 
 #include <algorithm>
-
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -54,7 +54,7 @@ void ClearPendingRecord(SaveStore& store) {
 
 void UnitSpawner::Fields(FieldVisitor& v) {
     v("Board", Board);
-    v("TimesBought", TimesBought);
+    v.InRange("TimesBought", TimesBought, 0, MAX_TIMES_BOUGHT);
     v("SpawningOrb", _spawningOrb);
 }
 
@@ -116,7 +116,7 @@ int32_t UnitSpawner::Cost() const {
 }
 
 int32_t UnitSpawner::NextCost() const {
-    return ArmyRules::Get().CostAfter(TimesBought + 1);
+    return ArmyRules::Get().CostAfter(int64_t{TimesBought} + 1);
 }
 
 bool UnitSpawner::HasPendingPurchase() {
@@ -231,7 +231,7 @@ void UnitSpawner::FinalizeUnitPurchase(Squad* squadPrefab, bool animate) {
     ostrel::Board* board = Board.Get();
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     _purchaseOpen = false;
-    ++TimesBought;
+    if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
     Save();
     if (SaveStore* store = PlayerPrefs::Saves()) ClearPendingRecord(*store);
     UnitPurchaseFinalized.Invoke();
@@ -311,7 +311,7 @@ void UnitSpawner::SettlePendingPurchase() {
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     ClearPendingRecord(*store);
     if (kind && references && references->GetSquad(*kind) && freeSlot) {
-        ++TimesBought;
+        if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
         Save();
         store->SetEnum(board->TypeKey(freeSlot->Id), *kind);
         store->SetInt(board->LevelKey(freeSlot->Id), 0);

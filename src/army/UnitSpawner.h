@@ -49,12 +49,12 @@ public:
     /// Stops the orb and finishes the last squad's growth.
     void OnDestroy() override;
 
+    /// The most purchases content or a store may count: far beyond any game, and its price stays well
+    /// inside 32 bits. A stored count outside 0 to this is damage, loaded as the nearest bound with a log
+    /// line.
+    static constexpr int32_t MAX_TIMES_BOUGHT = 1000000;
     /// Price of the next purchase, by the content's price rule (ArmyRules): 10, 40, 70, 100, ...
     int32_t Cost() const;
-    /// The most purchases a store may count: the largest count whose next price still fits in 32 bits
-    /// at the steepest price step the content check allows. A stored count outside 0 to this is damage,
-    /// loaded as the nearest bound with a log line.
-    static constexpr int32_t MAX_TIMES_BOUGHT = (INT32_MAX - 40) / 30;
     /// Price of the purchase after the next: Cost once the pending purchase is completed.
     int32_t NextCost() const;
 

@@ -30,6 +30,8 @@ class Battlefield : public Component {
 public:
     /// Start order of the first load: after every other component of the scene.
     static constexpr int FIRST_LOAD_ORDER = 10000;
+    /// One battle cycle per object: a second would load every battle twice.
+    static constexpr bool ONE_PER_OBJECT = true;
 
     /// Raised at the end of every load.
     Event<> BattlefieldLoadedEvent;

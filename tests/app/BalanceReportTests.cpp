@@ -144,8 +144,8 @@ TEST(BalanceReportTest, TheReportCommandMergesFilesIntoTablesAndAChart) {
               "ostrel report: seed 1 has level 0 twice: the same run is named twice\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReportCommand::Run({dir / "missing.csv"}, dir / "out", true), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "ostrel report: " + (dir / "missing.csv").string() + ": cannot be read\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ostrel report: " + (dir / "missing.csv").string() +
+                                                          ": cannot be read: No such file or directory\n");
 }
 
 } // namespace
