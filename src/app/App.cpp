@@ -122,6 +122,10 @@ int RunApp(int argc, char** argv) {
                          "Sweep: processes at once (default: the number of cores)");
     simulate->add_option("--scene", simulation.run.scene, "Scene holding the play-through")
         ->capture_default_str();
+    simulate->add_option(
+        "--override", simulation.run.overrides,
+        "Play with this content patch applied in memory ({\"template\": FILE, \"overrides\": "
+        "...}, or a list of them); repeatable, applied in order");
     simulate
         ->add_flag("--progress-lines", simulation.progressLines, "Progress as machine lines (for a sweep)")
         ->group("");
@@ -136,6 +140,10 @@ int RunApp(int argc, char** argv) {
     report->add_option("--out", reportOut, "Folder for the summary CSV, the Markdown table and the chart")
         ->capture_default_str();
     report->add_flag("--quiet", reportQuiet, "Do not print the table");
+    std::optional<std::string> reportTarget;
+    report->add_option(
+        "--target", reportTarget,
+        "Difficulty target to hold the sweep against (default: the content's balance/target.json)");
 
     bool overwrite = false;
     CLI::App* sounds = app.add_subcommand(
@@ -200,7 +208,10 @@ int RunApp(int argc, char** argv) {
     }
     if (report->parsed()) {
         std::vector<std::filesystem::path> files(reportFiles.begin(), reportFiles.end());
-        return ReportCommand::Run(files, reportOut, reportQuiet);
+        std::optional<std::filesystem::path> target, content;
+        if (reportTarget) target = *reportTarget;
+        if (contentDir) content = *contentDir;
+        return ReportCommand::Run(files, reportOut, reportQuiet, target, content);
     }
     std::cout << app.help();
     return 0;

@@ -49,7 +49,38 @@ std::string Number(double value) {
     return text;
 }
 
-void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& levels) {
+// Lost battles per win of a share s of battles lost.
+double PerWin(double share) {
+    return share / (1 - share);
+}
+
+void DrawBands(const CairoLibrary& c, cairo_t* cr, const Frame& f, const BalanceTarget& target) {
+    for (const TargetBand& band : target.bands) {
+        const double from = std::max<double>(band.from - 0.5, f.minLevel);
+        const double to = std::min<double>(band.to + 0.5, f.maxLevel);
+        if (to <= from) continue;
+        const double lo = std::min(PerWin(band.lostMin), f.maxAttempts);
+        const double hi = std::min(PerWin(band.lostMax), f.maxAttempts);
+        c.set_source_rgba(cr, 0.2, 0.7, 0.3, 0.28);
+        const double top = f.Y(hi, f.maxAttempts), bottom = f.Y(lo, f.maxAttempts);
+        c.rectangle(cr, f.X(from), top - (bottom - top < 2 ? 1 : 0), f.X(to) - f.X(from),
+                    std::max(2.0, bottom - top));
+        c.fill(cr);
+        if (band.maxAttempts <= f.maxAttempts) {
+            double dots[] = {2, 3};
+            c.set_dash(cr, dots, 2, 0);
+            c.set_source_rgb(cr, 0.75, 0.15, 0.15);
+            c.set_line_width(cr, 1.5);
+            c.move_to(cr, f.X(from), f.Y(band.maxAttempts, f.maxAttempts));
+            c.line_to(cr, f.X(to), f.Y(band.maxAttempts, f.maxAttempts));
+            c.stroke(cr);
+            c.set_dash(cr, nullptr, 0, 0);
+        }
+    }
+}
+
+void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& levels,
+          const BalanceTarget* target) {
     const double W = BalanceChart::WIDTH, H = BalanceChart::HEIGHT;
     Frame f;
     f.minLevel = levels.front().level;
@@ -58,6 +89,10 @@ void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& l
         f.maxAttempts = std::max<double>(f.maxAttempts, s.p90Attempts);
         f.maxUnits = std::max(f.maxUnits, s.meanUnitsBought);
     }
+    if (target)
+        for (const TargetBand& band : target->bands)
+            if (band.to >= f.minLevel && band.from <= f.maxLevel)
+                f.maxAttempts = std::max({f.maxAttempts, PerWin(band.lostMax), double(band.maxAttempts)});
     double attemptStep = TickStep(f.maxAttempts, 5), unitStep = TickStep(f.maxUnits, 5);
     f.maxAttempts = RoundUp(f.maxAttempts * 1.05, attemptStep);
     f.maxUnits = RoundUp(f.maxUnits * 1.05, unitStep);
@@ -86,6 +121,8 @@ void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& l
         Text(c, cr, f.X(l), H - BOTTOM + 8, Number(l), 0.5, 0);
     c.rectangle(cr, LEFT, TOP, W - LEFT - RIGHT, H - TOP - BOTTOM);
     c.stroke(cr);
+
+    if (target) DrawBands(c, cr, f, *target);
 
     // The 10–90 % band of attempts, then the median over it.
     c.set_source_rgba(cr, 0.2, 0.45, 0.85, 0.25);
@@ -151,6 +188,23 @@ void Draw(const CairoLibrary& c, cairo_t* cr, const std::vector<LevelSummary>& l
     c.set_dash(cr, nullptr, 0, 0);
     c.set_source_rgb(cr, 0.1, 0.1, 0.1);
     Text(c, cr, lx + 364, ly, "units bought", 0, 0.5);
+    if (target) {
+        c.set_source_rgba(cr, 0.2, 0.7, 0.3, 0.28);
+        c.rectangle(cr, lx + 480, ly - 6, 26, 12);
+        c.fill(cr);
+        c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+        Text(c, cr, lx + 514, ly, "target share lost", 0, 0.5);
+        double dots[] = {2, 3};
+        c.set_dash(cr, dots, 2, 0);
+        c.set_source_rgb(cr, 0.75, 0.15, 0.15);
+        c.set_line_width(cr, 1.5);
+        c.move_to(cr, lx + 650, ly);
+        c.line_to(cr, lx + 676, ly);
+        c.stroke(cr);
+        c.set_dash(cr, nullptr, 0, 0);
+        c.set_source_rgb(cr, 0.1, 0.1, 0.1);
+        Text(c, cr, lx + 684, ly, "most attempts", 0, 0.5);
+    }
 }
 
 std::string Finish(const CairoLibrary& c, cairo_surface_t* surface, cairo_t* cr, const std::string& what) {
@@ -162,7 +216,8 @@ std::string Finish(const CairoLibrary& c, cairo_surface_t* surface, cairo_t* cr,
 
 } // namespace
 
-std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const std::filesystem::path& base) {
+std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const std::filesystem::path& base,
+                                const BalanceTarget* target) {
     if (levels.empty()) return "no level to draw";
     std::string png = base.string() + ".png", svg = base.string() + ".svg";
     std::string error;
@@ -172,7 +227,7 @@ std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const s
 
     cairo_surface_t* image = c.image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
     cairo_t* cr = c.create(image);
-    Draw(c, cr, levels);
+    Draw(c, cr, levels, target);
     error = Finish(c, image, cr, png);
     if (error.empty() && c.surface_write_to_png(image, png.c_str()) != CAIRO_STATUS_SUCCESS)
         error = png + ": cannot be written";
@@ -181,7 +236,7 @@ std::string BalanceChart::Write(const std::vector<LevelSummary>& levels, const s
 
     cairo_surface_t* vector = c.svg_surface_create(svg.c_str(), WIDTH, HEIGHT);
     cr = c.create(vector);
-    Draw(c, cr, levels);
+    Draw(c, cr, levels, target);
     error = Finish(c, vector, cr, svg);
     c.surface_finish(vector);
     if (error.empty() && c.surface_status(vector) != CAIRO_STATUS_SUCCESS)

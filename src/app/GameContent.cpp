@@ -20,6 +20,7 @@
 #include "presentation/PresentationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/ProgressionUiMethods.h"
+#include "progression/RulesContentCheck.h"
 #include "shell/DialogTypes.h"
 #include "shell/ShellTypes.h"
 
@@ -62,11 +63,13 @@ fs::path FindContentDir(const std::optional<fs::path>& explicitDir) {
     return {};
 }
 
-std::string LoadGameContent(Engine& engine, const fs::path& contentDir) {
+std::string LoadGameContent(Engine& engine, const fs::path& contentDir,
+                            const std::vector<fs::path>& patches) {
     RegisterGameTypes();
-    std::string report = LoadContentFolder(engine, contentDir);
+    std::string report = LoadContentFolder(engine, contentDir, patches);
     if (report.empty()) report = ModelCatalog::LoadFolder(contentDir / "models");
     if (report.empty()) report = BattleContentCheck::UnitTemplates(engine.resources());
+    if (report.empty()) report = RulesContentCheck::Rules(engine.resources());
     return report;
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -17,6 +18,7 @@ std::filesystem::path FindContentDir(const std::optional<std::filesystem::path>&
 /// Loads the whole content folder into the engine and the figures of its `models` into ModelCatalog, and
 /// checks the unit templates the battle needs;
 /// returns the error report (empty on success).
-std::string LoadGameContent(Engine& engine, const std::filesystem::path& contentDir);
+std::string LoadGameContent(Engine& engine, const std::filesystem::path& contentDir,
+                            const std::vector<std::filesystem::path>& patches = {});
 
 } // namespace ostrel

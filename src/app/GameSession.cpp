@@ -62,7 +62,7 @@ std::string GameSession::Open(const std::optional<fs::path>& contentDir, const s
     if (dir.empty())
         return "content folder not found" + (contentDir ? ": " + contentDir->string() : std::string()) +
                " (use --content DIR or OSTREL_CONTENT_DIR)";
-    std::string report = LoadGameContent(*_engine, dir);
+    std::string report = LoadGameContent(*_engine, dir, _patches);
     if (!report.empty()) return "the content in " + dir.string() + " has errors:\n" + report;
     if (!_engine->HasScene(sceneName)) return "scene \"" + sceneName + "\" not found in " + dir.string();
 

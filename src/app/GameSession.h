@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/core/Engine.h"
@@ -34,6 +35,8 @@ public:
     /// Plays on the data folder given to Open itself instead of a copy of its store (the crash tests and
     /// `ostrel simulate --in-place`); call before Open.
     void PlayInPlace(bool inPlace) { _inPlace = inPlace; }
+    /// Content patches (ContentPatch) applied in memory when Open loads the content; call before Open.
+    void PatchContent(std::vector<std::filesystem::path> patches) { _patches = std::move(patches); }
     /// The folder the session's store and reports live in (a temporary one unless in place).
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
@@ -52,6 +55,7 @@ private:
     TempFolder _tempDir; // the data folder when it is a temporary one
     std::filesystem::path _dataDir;
     bool _inPlace = false;
+    std::vector<std::filesystem::path> _patches;
     Battlefield* _battlefield = nullptr;
     EnemyGenerator* _generator = nullptr;
     bool _logWasEnabled = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@ namespace ostrel {
 class ReportCommand {
 public:
     /// Reads every file, writes BalanceSummary.csv, BalanceReport.md, BalanceChart.png and BalanceChart.svg
-    /// into `outDir` (made when missing) and prints the table. Returns 0, or 2 with one line on standard
-    /// error when a file cannot be read or merged or the folder cannot be written.
+    /// into `outDir` (made when missing) and prints the table. With a difficulty target (`target`, else
+    /// the content folder's balance/target.json when there is one; `contentDir` as FindContentDir takes
+    /// it) the report and the printout add each band and each level against it, and the chart draws the
+    /// bands. Returns 0, or 2 with one line on standard error when a file cannot be read or merged, the
+    /// target is wrong or the folder cannot be written.
     static int Run(const std::vector<std::filesystem::path>& files, const std::filesystem::path& outDir,
-                   bool quiet);
+                   bool quiet, const std::optional<std::filesystem::path>& target = {},
+                   const std::optional<std::filesystem::path>& contentDir = {});
 };
 
 } // namespace ostrel

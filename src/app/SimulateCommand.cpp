@@ -141,6 +141,8 @@ std::string SimulateCommand::Check(const SimulateRequest& request) {
     if (request.run.inPlace && request.runs > 1)
         return "--in-place plays on one folder, so it takes one run only";
     std::error_code ec;
+    for (const fs::path& patch : request.run.overrides)
+        if (!fs::is_regular_file(patch, ec)) return "--override " + patch.string() + " is not a file";
     if (fs::exists(request.outDir, ec) && !fs::is_directory(request.outDir, ec))
         return "--out " + request.outDir.string() + " is not a folder";
     return {};
@@ -210,6 +212,8 @@ int SimulateCommand::Sweep(const SimulateRequest& request) {
                      std::to_string(request.run.toLevel), "--scene", request.run.scene, "--out",
                      (request.outDir / RunDir(child.seed)).string(), "--quiet", "--progress-lines"});
         if (request.run.dataDir) args.insert(args.end(), {"--data-dir", request.run.dataDir->string()});
+        for (const fs::path& patch : request.run.overrides)
+            args.insert(args.end(), {"--override", fs::absolute(patch).string()});
         return args;
     };
 
@@ -290,7 +294,7 @@ int SimulateCommand::Sweep(const SimulateRequest& request) {
     }
     if (refused > 0)
         return Refuse(std::to_string(refused) + " of " + std::to_string(children.size()) + " runs failed");
-    int reported = ReportCommand::Run(details, request.outDir, request.quiet);
+    int reported = ReportCommand::Run(details, request.outDir, request.quiet, {}, request.run.contentDir);
     if (reported != 0) return reported;
     if (stalled > 0) {
         std::cerr << "ostrel simulate: " << stalled << " of " << children.size() << " runs stalled\n";

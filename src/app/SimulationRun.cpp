@@ -29,6 +29,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     GameSession session;
     Log::SetEnabled(options.log); // the session turns it on; the progress bar needs standard error to itself
     session.PlayInPlace(options.inPlace);
+    session.PatchContent(options.overrides);
     std::string error = session.Open(options.contentDir, options.scene, options.dataDir);
     GameplaySimulation* simulation =
         error.empty() ? session.engine().FindObjectOfType<GameplaySimulation>() : nullptr;
@@ -77,17 +78,18 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     while (!simulation->Finished()) {
         session.runner().Step();
         double now = Time::timeAsDouble();
-        int level = Storage::BattlefieldLevel.Value();
+        // The stored level is read only for a fault's message: a read goes to the store every time.
+        auto level = [] { return Storage::BattlefieldLevel.Value(); };
         if (battlefield.BattleInProgress && now - battleStart >= BATTLE_LIMIT)
-            outcome.error = "a battle on level " + std::to_string(level) + " was still going after " +
+            outcome.error = "a battle on level " + std::to_string(level()) + " was still going after " +
                             std::to_string(static_cast<int>(BATTLE_LIMIT)) +
                             " s of game time (player: " + HeadlessBattle::Standing(true) +
                             "; enemy: " + HeadlessBattle::Standing(false) + ")";
         else if (!battlefield.BattleInProgress && now - idleSince >= WAIT_LIMIT)
-            outcome.error = "the run waits on level " + std::to_string(level) + " with no battle under way";
+            outcome.error = "the run waits on level " + std::to_string(level()) + " with no battle under way";
         else if (battlesSinceWin >= STALL_BATTLES)
             outcome.error = "no level won in " + std::to_string(STALL_BATTLES) + " battles on level " +
-                            std::to_string(level);
+                            std::to_string(level());
         if (!outcome.error.empty()) break;
     }
     battlefield.BattlefieldLoadedEvent.Remove(loaded);

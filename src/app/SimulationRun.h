@@ -25,6 +25,8 @@ struct SimulationOptions {
     bool inPlace = false;
     /// Keep the engine's log on (standard error) during the run.
     bool log = false;
+    /// Content patches applied in memory, in order (ContentPatch), before the run loads its scene.
+    std::vector<std::filesystem::path> overrides;
 };
 
 /// How one play-through went.

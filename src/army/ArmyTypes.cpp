@@ -1,5 +1,6 @@
 #include "army/ArmyTypes.h"
 
+#include "army/ArmyRules.h"
 #include "army/Board.h"
 #include "army/Controls.h"
 #include "army/FormationOneToFour.h"
@@ -40,6 +41,7 @@ void RegisterArmyTypes() {
     TypeRegistry::RegisterComponent<Inventory>();
     TypeRegistry::RegisterComponent<InventoryItemUI>();
     TypeRegistry::RegisterComponent<InventoryUnitSelector>();
+    TypeRegistry::RegisterAsset<ArmyRules>();
     TypeRegistry::RegisterAsset<FormationSingle>();
     TypeRegistry::RegisterAsset<FormationOneToFour>();
     TypeRegistry::RegisterAsset<FormationOneToNine>();

@@ -1,5 +1,6 @@
 #include "army/Board.h"
 
+#include "army/ArmyRules.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
 #include "battle/References.h"
@@ -162,7 +163,7 @@ void Board::LoadBoard() {
             anyStored = true;
             LoadSlot(static_cast<int>(i));
         }
-    if (!anyStored) SpawnSquad(UnitType::Infantry, 0, nullptr, true);
+    if (!anyStored) SpawnSquad(ArmyRules::Get().StartingKind, 0, nullptr, true);
 }
 
 // One stored slot. The two keys are always written and deleted together; a slot whose entry is

@@ -2,19 +2,13 @@
 
 namespace ostrel {
 
-std::vector<glm::vec3> FormationOneToFour::GetOffsets(int level) const {
-    switch (level) {
-    case 0:
-        return {At(0, 0)};
-    case 1:
-        return {At(1, 0), At(-1, 0)};
-    case 2:
-        return {At(0, 1), At(1, -1), At(-1, -1)};
-    case 3:
-        return {At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    default:
-        return {};
-    }
+FormationOneToFour::FormationOneToFour() {
+    Levels = {
+        {{0, 0}},
+        {{1, 0}, {-1, 0}},
+        {{0, 1}, {1, -1}, {-1, -1}},
+        {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+    };
 }
 
 } // namespace ostrel

@@ -2,30 +2,18 @@
 
 namespace ostrel {
 
-std::vector<glm::vec3> FormationOneToNine::GetOffsets(int level) const {
-    switch (level) {
-    case 0:
-        return {At(0, 0)};
-    case 1:
-        return {At(1, 0), At(-1, 0)};
-    case 2:
-        return {At(0, 0), At(1, 0), At(-1, 0)};
-    case 3:
-        return {At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    case 4:
-        return {At(0, 0), At(1, 0), At(-1, 0), At(0, 1), At(0, -1)};
-    case 5:
-        return {At(0, 1), At(0, -1), At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    case 6:
-        return {At(0, 0), At(0, 1), At(0, -1), At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    case 7:
-        return {At(1, 0), At(-1, 0), At(0, 1), At(0, -1), At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    case 8:
-        return {At(0, 0), At(1, 0),  At(-1, 0), At(0, 1),  At(0, -1),
-                At(1, 1), At(-1, 1), At(1, -1), At(-1, -1)};
-    default:
-        return {};
-    }
+FormationOneToNine::FormationOneToNine() {
+    Levels = {
+        {{0, 0}},
+        {{1, 0}, {-1, 0}},
+        {{0, 0}, {1, 0}, {-1, 0}},
+        {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+        {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}},
+        {{0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+        {{0, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+        {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}},
+    };
 }
 
 } // namespace ostrel

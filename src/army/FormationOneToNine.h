@@ -6,8 +6,8 @@ namespace ostrel {
 /// One to nine units (levels 0 to 8), filling a three-by-three grid.
 class FormationOneToNine : public UnitFormation {
 public:
-    /// The unit positions of a squad of `level` in this formation.
-    std::vector<glm::vec3> GetOffsets(int level) const override;
+    /// Starts with this formation's own table of levels.
+    FormationOneToNine();
 };
 
 } // namespace ostrel

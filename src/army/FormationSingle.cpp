@@ -2,9 +2,13 @@
 
 namespace ostrel {
 
+FormationSingle::FormationSingle() {
+    Levels = {{{0, 0}}};
+}
+
 std::vector<glm::vec3> FormationSingle::GetOffsets(int level) const {
     (void)level;
-    return {At(0, 0)};
+    return Row(0);
 }
 
 } // namespace ostrel

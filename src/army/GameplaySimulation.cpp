@@ -8,6 +8,7 @@
 #include "army/Squad.h"
 #include "army/UnitDragDrop.h"
 #include "army/UnitSpawner.h"
+#include "battle/BattleRules.h"
 #include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -92,7 +93,8 @@ void GameplaySimulation::BattleLoaded() {
         if (BuyUnit()) ++newEntry->UnitsBought;
     TryMerging();
     SwapUnits();
-    if (level % 2 != 0 || level == 0 || PlayerJustLost || _noBattleEndedYet) StartBattle();
+    if (!BattleRules::Get().ChestAt(level) || level == 0 || PlayerJustLost || _noBattleEndedYet)
+        StartBattle();
 }
 
 void GameplaySimulation::OnBattleEnd(bool playerWon) {

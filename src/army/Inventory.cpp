@@ -16,12 +16,13 @@
 #include "platform/core/Transform.h"
 #include "platform/storage/StoreBatch.h"
 #include "platform/tween/Tween.h"
+#include "shell/GameTexts.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
 
 namespace {
-void Refuse(const char* message) {
+void Refuse(const std::string& message) {
     RefusalMessage::Show(message);
     VibrationMgr::Vibrate(VibrationType::Failure);
 }
@@ -64,12 +65,12 @@ void Inventory::DisableUnitDragDrop() {
 
 bool Inventory::TryAddItem(Squad* squad) {
     if (References::GetPlayerAliveSquads().size() == 1) {
-        Refuse("You can't hide your last unit");
+        Refuse(GameTexts::Get().LastUnit);
         return false;
     }
     InventoryItemUI* entry = FindEmptySlot();
     if (!entry) {
-        Refuse("Your barracks are full");
+        Refuse(GameTexts::Get().BarracksFull);
         return false;
     }
     VibrationMgr::Vibrate(VibrationType::Selection);
@@ -109,7 +110,7 @@ void Inventory::OnItemClicked(InventoryItemUI* item) {
         VibrationMgr::Vibrate(VibrationType::Selection);
         item->ResetState();
     } else {
-        Refuse("Board is full!");
+        Refuse(GameTexts::Get().BoardFull);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shell/GameTexts.h"
 
 namespace ostrel {
 
@@ -82,7 +83,8 @@ void InventoryItemUI::ResetState() {
 }
 
 void InventoryItemUI::Show(int level, const Ref<ostrel::Sprite>& sprite) {
-    if (Text* text = LevelText.Get()) text->SetText("Level " + std::to_string(level + 1));
+    if (Text* text = LevelText.Get())
+        text->SetText(GameTexts::Format(GameTexts::Get().SquadLevel, int64_t{level} + 1));
     if (Image* icon = Icon.Get()) icon->sprite = sprite;
     gameObject()->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "army/Tutorial.h"
 
+#include "army/ArmyRules.h"
 #include "army/Squad.h"
 #include "army/TutorialHand.h"
 #include "army/UnitDragDrop.h"
@@ -173,7 +174,12 @@ void Tutorial::ShowUnlockHint() {
 void Tutorial::AddPlayerMoney() {
     _battlefield->BattlefieldLoadedEvent.Remove(this, &Tutorial::AddPlayerMoney);
     const int money = Storage::Money.Value();
-    if (money < UNLOCKED_PURCHASE_MONEY) Money::AddMoney(UNLOCKED_PURCHASE_MONEY - money);
+    const int wanted = UnlockedPurchaseMoney();
+    if (money < wanted) Money::AddMoney(wanted - money);
+}
+
+int Tutorial::UnlockedPurchaseMoney() {
+    return ArmyRules::Get().CostAfter(1);
 }
 
 void Tutorial::OnArcherUnitUnlocked() {

@@ -30,8 +30,9 @@ public:
     static inline const char* const TUTORIAL_STATE_KEY = "TutorialState";
     /// The state from which the tutorial is done.
     static constexpr int DONE_STATE = 5;
-    /// Money the player is given up to when the battle of state 4 has loaded: the second purchase.
-    static constexpr int UNLOCKED_PURCHASE_MONEY = 40;
+    /// Money the player is given up to when the battle of state 4 has loaded: the price of the second
+    /// purchase, by the content's price rule (ArmyRules).
+    static int UnlockedPurchaseMoney();
     /// How far below its button the hand starts its tap.
     static constexpr float HAND_DROP = 100.0f;
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "progression/Money.h"
 #include "shell/AudioManager.h"
+#include "shell/GameTexts.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -135,7 +136,7 @@ void UnitBoughtDialog::OpenAnotherOneClicked() {
     UnitSpawner* spawner = _spawner.Get();
     if (_completed || !spawner) return;
     if (!Money::CanAfford(spawner->NextCost())) {
-        RefusalMessage::Show("Not enough money!");
+        RefusalMessage::Show(GameTexts::Get().NotEnoughMoney);
         if (AudioManager* audio = AudioManager::Instance())
             audio->Play(FxType::PurchaseFail, FxPlayMode::FRAME, 1, 1);
         return;

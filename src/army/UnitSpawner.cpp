@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "army/ArmyRules.h"
 #include "army/Board.h"
 #include "army/RefusalMessage.h"
 #include "army/Slot.h"
@@ -23,6 +24,7 @@
 #include "progression/Money.h"
 #include "shell/AudioManager.h"
 #include "shell/DialogMgr.h"
+#include "shell/GameTexts.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -94,6 +96,14 @@ void UnitSpawner::Load() {
                    std::to_string(TimesBought));
 }
 
+int32_t UnitSpawner::Cost() const {
+    return ArmyRules::Get().CostAfter(TimesBought);
+}
+
+int32_t UnitSpawner::NextCost() const {
+    return ArmyRules::Get().CostAfter(TimesBought + 1);
+}
+
 bool UnitSpawner::HasPendingPurchase() {
     SaveStore* store = PlayerPrefs::Saves();
     return store && store->KeyExists(PENDING_KIND_KEY);
@@ -109,19 +119,18 @@ bool UnitSpawner::OnBuyUnitClicked(bool skipDialog) {
         Log::Error("UnitSpawner has no Board");
         return false;
     }
-    const char* refusal = nullptr;
+    const std::string* refusal = nullptr;
     Squad* squad = nullptr;
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     if (!board->GetFreeSlot()) {
-        refusal = "Slots full!";
+        refusal = &GameTexts::Get().SlotsFull;
     } else if (!Money::TrySubtractingMoney(Cost())) {
-        refusal = "Not enough money!";
+        refusal = &GameTexts::Get().NotEnoughMoney;
     } else {
         squad = GetSquadToUnlock();
         if (!squad) squad = board->GetRandomSquad();
-        if (TimesBought == 1)
-            if (References* references = References::Instance())
-                squad = references->GetSquad(UnitType::Archer);
+        if (const UnitType* fixed = ArmyRules::Get().FixedKindAfter(TimesBought))
+            if (References* references = References::Instance()) squad = references->GetSquad(*fixed);
         if (!HasKind(squad)) {
             // Content fault: no kind to give. The money goes back so the click changes nothing.
             Log::Error("UnitSpawner: no squad template to sell; the purchase is refused");
@@ -144,7 +153,7 @@ bool UnitSpawner::OnBuyUnitClicked(bool skipDialog) {
     }
     if (batch) batch->Commit();
     if (refusal) {
-        RefusalMessage::Show(refusal);
+        RefusalMessage::Show(*refusal);
         PlaySound(FxType::PurchaseFail);
         return false;
     }

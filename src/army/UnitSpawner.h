@@ -12,10 +12,10 @@ class Board;
 class GameObject;
 class Squad;
 
-/// Buys units with the buy button. The price rises with every completed purchase (Cost = TimesBought ×
-/// 30 + 10); the counter is stored as "UnitSpawnerTimesBought". An accepted click takes the money,
-/// picks the kind and shows the unit-bought dialog, whose buttons complete the purchase; completing
-/// places a level-0 squad on the first free slot, with the orb flight when animated.
+/// Buys units with the buy button. The price rises with every completed purchase (ArmyRules: Cost =
+/// FirstCost + TimesBought × CostStep); the counter is stored as "UnitSpawnerTimesBought". An accepted click
+/// takes the money, picks the kind and shows the unit-bought dialog, whose buttons complete the purchase;
+/// completing places a level-0 squad on the first free slot, with the orb flight when animated.
 ///
 /// A purchase whose money is taken is never lost: the money and a pending record of the chosen kind
 /// and price ("UnitSpawnerPendingKind", "UnitSpawnerPendingPrice") are written in one store
@@ -49,10 +49,10 @@ public:
     /// Stops the orb and finishes the last squad's growth.
     void OnDestroy() override;
 
-    /// Price of the next purchase: 10, 40, 70, 100, ...
-    int32_t Cost() const { return TimesBought * 30 + 10; }
+    /// Price of the next purchase, by the content's price rule (ArmyRules): 10, 40, 70, 100, ...
+    int32_t Cost() const;
     /// Price of the purchase after the next: Cost once the pending purchase is completed.
-    int32_t NextCost() const { return TimesBought * 30 + 40; }
+    int32_t NextCost() const;
 
     /// The buy button: OnBuyUnitClicked(false).
     void OnBuyUnitClicked();

@@ -90,7 +90,6 @@ void BasicArcherUnit::AnimFireProjectile() {
     bolt->SetTargetPos(target->transform()->position());
     bolt->PlayerSide = _controller->PlayerSide();
     bolt->Damage = DamageValue();
-    bolt->Duration = FIRE_DURATION;
     BattleAudioSystem::TryPlaying(_controller->UnitData.Get());
 }
 
@@ -103,7 +102,6 @@ void BasicArcherUnit::AnimFrostProjectile() {
     missile->SetTargetPos(target->transform()->position());
     missile->SetController(_controller.Get());
     missile->Damage = DamageValue();
-    missile->FreezeTime = FROST_FREEZE_TIME;
     BattleAudioSystem::TryPlaying(_controller->UnitData.Get());
 }
 

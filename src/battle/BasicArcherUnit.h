@@ -15,10 +15,6 @@ class Projectile;
 /// attack animation starts at a random point between 0 and 0.2 so neighbours shoot out of step.
 class BasicArcherUnit : public FightingBehavior {
 public:
-    /// Burn duration of every fire bolt, whatever its template says.
-    static constexpr float FIRE_DURATION = 3;
-    /// Freeze duration of every frost missile, whatever its template says.
-    static constexpr float FROST_FREEZE_TIME = 1.5f;
     /// Latest normalised start of the attack animation.
     static constexpr float MAX_ATTACK_START = 0.2f;
 

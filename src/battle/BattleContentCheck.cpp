@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "army/ArmyRules.h"
 #include "army/FormationOneToNine.h"
 #include "army/FormationSingle.h"
 #include "army/Squad.h"
@@ -112,7 +113,13 @@ void CheckAnimator(const UnitController& unit, Report& report) {
         report.Add(&controller, "/defaultState", "a unit starts in the state \"Idle\"");
 }
 
-void CheckUnit(const UnitController& unit, Report& report) {
+// The price of the first purchase, by the content's price rule.
+int32_t FirstCost(const ResourceStore& resources) {
+    std::vector<ArmyRules*> rules = resources.FindAll<ArmyRules>();
+    return rules.empty() ? ArmyRules::Get().FirstCost : rules.front()->FirstCost;
+}
+
+void CheckUnit(const UnitController& unit, int32_t firstCost, Report& report) {
     if (unit.gameObject()->layer != LayerNames::NameToLayer("Unit"))
         report.Add(unit.gameObject(), "/layer", "a unit is on the layer \"Unit\"");
     if (!unit.GetComponent<CapsuleCollider>())
@@ -128,9 +135,10 @@ void CheckUnit(const UnitController& unit, Report& report) {
                 report.Add(data, "/AttackSounds/" + std::to_string(i),
                            "UnitData names an AttackSounds clip that does not exist");
         // The one kind always drawn into enemy armies pays for the first purchase.
-        if (unit.UnitType == UnitType::Gloom && data->KillMoney < 10)
+        if (unit.UnitType == UnitType::Gloom && data->KillMoney < firstCost)
             report.Add(data, "/KillMoney",
-                       "a Gloom must pay at least 10 (the first battle pays for the first purchase)");
+                       "a Gloom must pay at least " + std::to_string(firstCost) +
+                           " (the first battle pays for the first purchase)");
     }
     if (unit.UnitType == UnitType::Gloom && unit.Power < 1)
         report.Add(&unit, "/Power", "a Gloom must cost at least 1: it is the one kind always drawable");
@@ -183,7 +191,7 @@ void CheckSquad(const Squad& squad, Report& report) {
 std::string BattleContentCheck::UnitTemplates(const ResourceStore& resources) {
     Report report(resources);
     for (const UnitController* unit : resources.FindAll<UnitController>())
-        CheckUnit(*unit, report);
+        CheckUnit(*unit, FirstCost(resources), report);
     for (const Squad* squad : resources.FindAll<Squad>())
         CheckSquad(*squad, report);
     return report.text();

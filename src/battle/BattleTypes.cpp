@@ -3,6 +3,7 @@
 #include "battle/BasicArcherUnit.h"
 #include "battle/BasicMeleeUnit.h"
 #include "battle/BattleAudioSystem.h"
+#include "battle/BattleRules.h"
 #include "battle/BattleStatsView.h"
 #include "battle/Battlefield.h"
 #include "battle/BattlefieldView.h"
@@ -44,6 +45,7 @@ void RegisterBattleTypes() {
     TypeRegistry::RegisterComponent<HealthBar>();
     TypeRegistry::RegisterComponent<BattleStatsView>();
     TypeRegistry::RegisterComponent<BattleAudioSystem>();
+    TypeRegistry::RegisterAsset<BattleRules>();
 
     // The attack animations call these at the moment of each strike, shot or heal.
     AnimationEvents::Register<BasicMeleeUnit>("AnimOnHit", &BasicMeleeUnit::AnimOnHit);

@@ -6,6 +6,7 @@
 #include "army/GameplaySimulation.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/BattleRules.h"
 #include "battle/PriestMageUnit.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
@@ -136,7 +137,7 @@ void Battlefield::EndBattle(bool playerWon) {
         // The raised level and the card it owes are stored together.
         std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
         Storage::BattlefieldLevel.Increase(1);
-        if (Storage::BattlefieldLevel.Value() % 2 == 0) Storage::ChestCardOwed.SetValue(1);
+        if (BattleRules::Get().ChestAt(Storage::BattlefieldLevel.Value())) Storage::ChestCardOwed.SetValue(1);
         if (batch) batch->Commit();
         PlaySound(FxType::VictoryCheering, 0.5f);
         StartCoroutine(DelayedShowVictoryDialog());
@@ -154,7 +155,7 @@ void Battlefield::OnMoneyAdded(int32_t amount) {
 
 Routine Battlefield::DelayedShowVictoryDialog() {
     VibrationMgr::Vibrate(VibrationType::HeavyImpact);
-    co_await WaitForSeconds{1.2f};
+    co_await WaitForSeconds{BattleRules::Get().VictoryDialogDelay};
     DialogMgr* dialogs = DialogMgr::Instance();
     if (!dialogs) {
         Log::Error("Battlefield: no DialogMgr in the scene to show the victory");
@@ -185,7 +186,7 @@ void Battlefield::ShowChest() {
 }
 
 Routine Battlefield::DelayedLoadNewBattle() {
-    co_await WaitForSeconds{1.5f};
+    co_await WaitForSeconds{BattleRules::Get().DefeatReloadDelay};
     // The load starts the next battle's count of earnings: the lost one's is told first.
     FloatVariable* earnedThisBattle = MoneyEarnedThisBattle.Get();
     const float earned = earnedThisBattle ? earnedThisBattle->Value() : 0;

@@ -10,8 +10,9 @@ public:
     /// Pool entry of the bolt's hit.
     static constexpr const char* HIT_EFFECT = "SmallExplosionFire";
 
-    /// Burn duration given to the unit hit (the shot sets 3).
-    float Duration = 3;
+    /// Burn duration given to the unit hit: the template's value, the one place it is set (the
+    /// content check refuses a fire projectile that leaves it out).
+    float Duration = 0;
     /// The shooter's side; set by the shot.
     bool PlayerSide = false;
 

@@ -8,8 +8,9 @@ namespace ostrel {
 class FrostMissile : public ExplodingProjectile {
 public:
     FrostMissile() { AoESize = 2; } // a wider blast than the bomb unless content says otherwise
-    /// Freeze duration of each enemy hit (the shot sets 1.5).
-    float FreezeTime = 1.5f;
+    /// Freeze duration of each enemy hit: the template's value, the one place it is set (the content
+    /// check refuses a frost missile that leaves it out).
+    float FreezeTime = 0;
 
     /// Editor fields "Damage", "Speed", "FreezeTime", "PSName" and "AoESize".
     void Fields(FieldVisitor& v) override;

@@ -1,5 +1,7 @@
 #include "battle/UnitData.h"
 
+#include "shell/GameTexts.h"
+
 namespace ostrel {
 
 void UnitData::Fields(FieldVisitor& v) {
@@ -12,7 +14,7 @@ void UnitData::Fields(FieldVisitor& v) {
 }
 
 std::string UnitData::GetRarity() const {
-    return std::string(DescribeEnum(Rarity).NameOf(static_cast<int>(Rarity)));
+    return GameTexts::Get().RarityName(static_cast<int>(Rarity));
 }
 
 } // namespace ostrel

@@ -9,6 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiTweens.h"
 #include "shell/GamePool.h"
+#include "shell/GameTexts.h"
 
 namespace ostrel {
 
@@ -27,7 +28,8 @@ void CoinAnimation::OnDespawned() {
 }
 
 void CoinAnimation::Initialize(const glm::vec3& startPos, int count) {
-    if (Text* label = CountText.Get()) label->SetText("+" + std::to_string(count));
+    if (Text* label = CountText.Get())
+        label->SetText(GameTexts::Get().KillMoneyPrefix + std::to_string(count));
     Transform* t = transform();
     t->SetPosition(startPos);
     _seq.Kill(false);

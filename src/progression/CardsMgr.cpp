@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/SaveStore.h"
+#include "progression/ProgressionRules.h"
 
 namespace ostrel {
 
@@ -63,18 +64,12 @@ int32_t CardsMgr::GetCount(UnitType type) const {
 }
 
 int CardsMgr::GetLevel(UnitType type) const {
-    int32_t count = GetCount(type);
-    int passed = 0;
-    for (int32_t step : _cardLevelSteps)
-        if (count >= step) ++passed;
-    if (passed == 0) return -1;
-    // The last step jumps two levels: 17 cards give level 5, never 4.
-    return passed == static_cast<int>(_cardLevelSteps.size()) ? 5 : passed - 1;
+    return ProgressionRules::Get().CardLevelFor(GetCount(type));
 }
 
 int CardsMgr::GetDuplicatesRequired(UnitType type) const {
     int32_t count = GetCount(type);
-    for (int32_t step : _cardLevelSteps) {
+    for (int32_t step : ProgressionRules::Get().CardLevelSteps) {
         if (step > count) return static_cast<int>(std::min<int64_t>(int64_t{step} - count, INT32_MAX));
         if (step == count) return 0;
     }
@@ -89,26 +84,9 @@ Squad* CardsMgr::UnlockRandomSquad() {
     else
         chosen =
             PlayerSquads[static_cast<size_t>(Random::Range(0, static_cast<int>(PlayerSquads.size())))].Get();
-    switch (level) {
-    case 4:
-        chosen = GetSquad(UnitType::Guard);
-        break;
-    case 6:
-        chosen = GetSquad(UnitType::Bomber);
-        break;
-    case 12:
-        chosen = GetSquad(UnitType::FireMage);
-        break;
-    case 18:
-        chosen = GetSquad(UnitType::IceMage);
-        break;
-    case 24:
-        chosen = GetSquad(UnitType::PriestMage);
-        break;
-    default:
-        break;
-    }
-    if (Squad* archer = GetSquad(UnitType::Archer); archer && !IsUnlocked(archer)) chosen = archer;
+    const ProgressionRules& rules = ProgressionRules::Get();
+    if (const UnitType* fixed = rules.CardRewardAt(level)) chosen = GetSquad(*fixed);
+    if (Squad* first = GetSquad(rules.FirstCardKind); first && !IsUnlocked(first)) chosen = first;
     if (!UnitOf(chosen)) {
         Log::Error("CardsMgr.UnlockRandomSquad: no squad template to grant");
         return nullptr;

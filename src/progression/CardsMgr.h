@@ -65,8 +65,6 @@ private:
     void Grant(Squad* squad);
     bool IsUnlocked(const Squad* squad) const;
     static const UnitController* UnitOf(const Squad* squad);
-
-    static constexpr std::array<int32_t, 5> _cardLevelSteps{1, 3, 5, 9, 17};
 };
 
 } // namespace ostrel

@@ -12,6 +12,7 @@
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
 #include "progression/CardsMgr.h"
+#include "progression/ProgressionRules.h"
 #include "progression/SubtractiveRandom.h"
 
 namespace ostrel {
@@ -21,18 +22,6 @@ namespace {
 int Level() {
     return Storage::BattlefieldLevel.Value();
 }
-
-// The kinds that join the pool as the levels rise, in the order they are appended.
-constexpr std::pair<UnitType, int> kPool[] = {
-    {UnitType::Ghost, 4},       {UnitType::VampireBat, 8}, {UnitType::Phantom, 14},
-    {UnitType::DogBowwow, 20},  {UnitType::Toadstool, 27}, {UnitType::SkeletonMage, 36},
-    {UnitType::EarthGolem, 42},
-};
-
-struct Placed {
-    UnitType kind;
-    int level;
-};
 
 } // namespace
 
@@ -47,41 +36,24 @@ Squad* EnemyGenerator::Template(int kind) const {
 
 std::vector<Squad*> EnemyGenerator::GetPossibleEnemies(int maxPower) const {
     const int level = Level();
+    const ProgressionRules& rules = ProgressionRules::Get();
     std::vector<Squad*> pool;
-    for (const auto& [kind, from] : kPool)
-        if (level >= from) pool.push_back(Template(static_cast<int>(kind)));
+    for (const ProgressionRules::PoolEntry& entry : rules.EnemyPool)
+        if (level >= entry.FromLevel) pool.push_back(Template(static_cast<int>(entry.Kind)));
     for (size_t i = pool.size(); i-- > 0;) {
         const UnitController* unit = pool[i] ? pool[i]->UnitPrefab() : nullptr;
         if (!unit || unit->Power > maxPower) pool.erase(pool.begin() + static_cast<long>(i));
     }
-    pool.push_back(Template(static_cast<int>(UnitType::Gloom)));
+    pool.push_back(Template(static_cast<int>(rules.EnemyFallbackKind)));
     return pool;
 }
 
 int EnemyGenerator::GetMinCount() const {
-    const int l = Level();
-    if (l <= 24) return 0;
-    if (l <= 39) return 1;
-    if (l <= 59) return 2;
-    if (l <= 84) return 3;
-    if (l <= 114) return 4;
-    if (l <= 139) return 5;
-    if (l <= 179) return 6;
-    if (l <= 209) return 7;
-    return 8;
+    return ProgressionRules::StepAt(ProgressionRules::Get().SquadLevelMin, Level(), 0);
 }
 
 int EnemyGenerator::GetMaxCount() const {
-    const int l = Level();
-    if (l < 2) return 1;
-    if (l <= 13) return 2;
-    if (l <= 18) return 3;
-    if (l <= 25) return 4;
-    if (l <= 30) return 5;
-    if (l <= 40) return 6;
-    if (l <= 50) return 7;
-    if (l <= 60) return 8;
-    return 9;
+    return ProgressionRules::StepAt(ProgressionRules::Get().SquadLevelMax, Level(), 1);
 }
 
 void EnemyGenerator::GenerateEnemies() {
@@ -119,41 +91,18 @@ void EnemyGenerator::GenerateEnemies() {
 }
 
 bool EnemyGenerator::CheckSpecialLevel() {
-    using enum UnitType;
-    static const std::vector<Placed> level24 = {{Phantom, 3}, {Phantom, 3}, {Gloom, 1},
-                                                {Gloom, 1},   {Ghost, 3},   {VampireBat, 2}};
-    static const std::vector<Placed> level48 = {{Phantom, 3},   {Phantom, 2},   {Phantom, 3},
-                                                {Phantom, 3},   {Ghost, 3},     {Ghost, 2},
-                                                {DogBowwow, 5}, {DogBowwow, 3}, {EarthGolem, 2}};
-    static const std::vector<Placed> level50 = {{Phantom, 4},      {Phantom, 4},      {Phantom, 2},
-                                                {SkeletonMage, 4}, {SkeletonMage, 2}, {VampireBat, 2},
-                                                {DogBowwow, 4},    {EarthGolem, 3},   {EarthGolem, 2}};
     ostrel::Board* board = Board.Get();
     if (!board) return false;
-    const std::vector<Placed>* army = nullptr;
-    switch (Level()) {
-    case 4: {
-        // The lone golem stands at the back-row centre, slot 10, when the board has one.
+    const ProgressionRules::FixedArmy* army = ProgressionRules::Get().FixedArmyAt(Level());
+    if (!army) return false;
+    for (const ProgressionRules::ArmySquad& squad : army->Squads) {
+        // A squad given a slot Id stands there when the board has that slot, else on the first free one.
         Slot* target = nullptr;
-        for (Slot* slot : board->Slots())
-            if (slot->Id == 10) target = slot;
-        board->SpawnSquad(EarthGolem, 0, target, true);
-        return true;
+        if (squad.SlotId >= 0)
+            for (Slot* slot : board->Slots())
+                if (slot->Id == squad.SlotId) target = slot;
+        board->SpawnSquad(squad.Kind, squad.Level, target, true);
     }
-    case 24:
-        army = &level24;
-        break;
-    case 48:
-        army = &level48;
-        break;
-    case 50:
-        army = &level50;
-        break;
-    default:
-        return false;
-    }
-    for (const Placed& squad : *army)
-        board->SpawnSquad(squad.kind, squad.level, nullptr, true);
     return true;
 }
 

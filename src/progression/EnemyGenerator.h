@@ -10,8 +10,9 @@ class Squad;
 class SubtractiveRandom;
 
 /// Fills the enemy board with the army of the stored level. The draws come from a generator seeded
-/// with the level, so a lost level reloads with exactly the same army; levels 4, 24, 48 and 50 have a
-/// fixed army instead. Each army costs at most the level + 1 in squad levels plus unit powers.
+/// with the level, so a lost level reloads with exactly the same army; the levels of the content's fixed
+/// armies (ProgressionRules: 4, 24, 48 and 50) have theirs instead. Each army costs at most the level + 1
+/// in squad levels plus unit powers; the pool by level and the squad-level bounds are content too.
 class EnemyGenerator : public Component {
 public:
     /// The enemy board.

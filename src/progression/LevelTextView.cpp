@@ -4,6 +4,7 @@
 
 #include "persistence/Storage.h"
 #include "platform/ui/Text.h"
+#include "shell/GameTexts.h"
 
 namespace ostrel {
 
@@ -16,9 +17,7 @@ void LevelTextView::OnEnable() {
 }
 
 std::string LevelTextView::TextFor(int level) {
-    std::string text = FORMAT;
-    text.replace(text.find("{0}"), 3, std::to_string(level));
-    return text;
+    return GameTexts::Format(GameTexts::Get().BattlefieldLevel, level);
 }
 
 } // namespace ostrel

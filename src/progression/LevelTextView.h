@@ -5,13 +5,10 @@ namespace ostrel {
 
 class Text;
 
-/// The level label: "LEVEL {0}" with the stored battlefield level, read each time the label is
-/// enabled (it sits inside the phase panels, which are enabled again at every load).
+/// The level label: GameTexts' BattlefieldLevel ("LEVEL {0}") with the stored battlefield level, read each
+/// time the label is enabled (it sits inside the phase panels, which are enabled again at every load).
 class LevelTextView : public Component {
 public:
-    /// The label's format; {0} is the stored level in decimal.
-    static constexpr const char* FORMAT = "LEVEL {0}";
-
     /// The label.
     Ref<Text> LevelText;
 

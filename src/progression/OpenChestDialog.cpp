@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/CardsMgr.h"
+#include "shell/GameTexts.h"
 #include "shell/VibrationMgr.h"
 
 namespace ostrel {
@@ -42,10 +43,11 @@ void OpenChestDialog::Fields(FieldVisitor& v) {
 }
 
 std::string OpenChestDialog::DuplicateText(int count, int required) {
-    if (count == 1) return "New Unit!";
-    if (required == 0) return "Duplicate!\nUnit upgraded!";
-    if (required > 0) return "Duplicate!\nNeed " + std::to_string(required) + " more to upgrade";
-    return "Duplicate!\nMax level reached!";
+    const GameTexts& texts = GameTexts::Get();
+    if (count == 1) return texts.NewUnit;
+    if (required == 0) return texts.DuplicateUpgraded;
+    if (required > 0) return GameTexts::Format(texts.DuplicateNeedMore, required);
+    return texts.DuplicateMaxLevel;
 }
 
 void OpenChestDialog::Initialize(Squad* squad) {

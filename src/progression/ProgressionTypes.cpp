@@ -21,6 +21,7 @@
 #include "progression/PlayerShopPreviewPlatform.h"
 #include "progression/ProgressionPanel.h"
 #include "progression/ProgressionPanelEntry.h"
+#include "progression/ProgressionRules.h"
 #include "progression/SkinPreview_ActiveInactive.h"
 #include "progression/ThemeChanger.h"
 #include "progression/VictoryDialog.h"
@@ -52,6 +53,7 @@ void RegisterProgressionTypes() {
     UIMethods::Register<DeveloperPanel>("Dev_LevelUp", &DeveloperPanel::Dev_LevelUp);
     UIMethods::Register<DeveloperPanel>("Dev_NextTheme", &DeveloperPanel::Dev_NextTheme);
     TypeRegistry::RegisterAsset<FloatVariable>();
+    TypeRegistry::RegisterAsset<ProgressionRules>();
 }
 
 } // namespace ostrel

@@ -19,6 +19,7 @@
 #include "shell/GMgr.h"
 #include "shell/GamePool.h"
 #include "shell/GameSettings.h"
+#include "shell/GameTexts.h"
 #include "shell/GenericPoolable.h"
 #include "shell/InitialScript.h"
 #include "shell/LongPressTrigger.h"
@@ -77,6 +78,7 @@ void RegisterShellTypes() {
     TypeRegistry::RegisterComponent<AspectRatioScaler>();
     TypeRegistry::RegisterAsset<Const>();
     TypeRegistry::RegisterAsset<OstrelConstants>();
+    TypeRegistry::RegisterAsset<GameTexts>();
     UIMethods::Register<GMgr>("AnimateTextAtCentre", &GMgr::AnimateTextAtCentre);
     UIMethods::Register<GameSettings>("OpenSettingsDialog", &GameSettings::OpenSettingsDialog);
     TypeRegistry::RegisterComponent<ButtonBaseEventTrigger>();

@@ -2,6 +2,7 @@
 // two purchases through the card dialog, a merge by dragging, a squad put in the backpack and taken
 // out again, then a battle that is won. Nothing may be logged as a warning or an error on the way.
 #include "app/ArmyScene.h"
+#include "army/ArmyRules.h"
 #include "army/Inventory.h"
 #include "army/InventoryItemUI.h"
 #include "army/UnitBoughtDialog.h"
@@ -28,7 +29,8 @@ protected:
 };
 
 TEST_F(ArmyPlaythroughTest, BuyTwiceMergeStoreAndBringBackThenWin) {
-    Storage::Money.SetValue(50); // 10 for the first unit, 40 for the second
+    const ArmyRules& rules = ArmyRules::Get();
+    Storage::Money.SetValue(rules.CostAfter(0) + rules.CostAfter(1)); // the first unit and the second
     StartScene();
     ASSERT_EQ(Layout(playerBoard()), "0:Infantry 0");
 
@@ -41,7 +43,7 @@ TEST_F(ArmyPlaythroughTest, BuyTwiceMergeStoreAndBringBackThenWin) {
     BuyAndTakeIt();
     EXPECT_EQ(Layout(playerBoard()), "0:Infantry 1, 1:Archer 0") << "the second purchase is an archer";
     EXPECT_EQ(Storage::Money.Value(), 0);
-    EXPECT_EQ(spawner().Cost(), 70);
+    EXPECT_EQ(spawner().Cost(), rules.CostAfter(2));
 
     Inventory& backpack = *world.engine().FindObjectOfType<Inventory>();
     Click(BagButton());

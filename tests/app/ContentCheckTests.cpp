@@ -9,6 +9,7 @@
 
 #include "app/GameContent.h"
 #include "battle/BattleContentCheck.h"
+#include "progression/RulesContentCheck.h"
 #include "support/ContentDir.h"
 #include "support/TestWorld.h"
 
@@ -91,6 +92,73 @@ TEST(BattleContentCheck, EachBrokenRuleIsReportedAtItsField) {
         test::TestWorld fresh;
         ASSERT_EQ(fresh.LoadContent(files), "");
         EXPECT_EQ(BattleContentCheck::UnitTemplates(fresh.engine().resources()), c.expected);
+    }
+}
+
+TEST(RulesContentCheck, TheShippedRulesPass) {
+    RegisterGameTypes();
+    test::TestWorld world;
+    ASSERT_EQ(world.LoadContent(ShippedFiles()), "");
+    EXPECT_EQ(RulesContentCheck::Rules(world.engine().resources()), "");
+}
+
+// The designer's rules that the loader cannot judge field by field, each broken by one edit.
+TEST(RulesContentCheck, EachBrokenRuleIsReportedAtItsField) {
+    RegisterGameTypes();
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"assets/rules/Progression", R"({"Kind": "Ghost", "FromLevel": 4})",
+         R"({"Kind": "Archer", "FromLevel": 4})",
+         "assets/rules/Progression.json: /EnemyPool/0/Kind: Archer is a player's kind; the pool holds enemy "
+         "kinds\n"},
+        {"assets/rules/Progression", R"({"FromLevel": 25, "Value": 1})", R"({"FromLevel": 25, "Value": 4})",
+         "assets/rules/Progression.json: /SquadLevelMin: at level 25 no squad level is left to draw (from 4 "
+         "up "
+         "to below 4)\n"},
+        {"assets/rules/Progression", R"({"FromLevel": 61, "Value": 9})", R"({"FromLevel": 61, "Value": 10})",
+         "assets/rules/Progression.json: /SquadLevelMax/8/Value: squads are drawn below this bound; a "
+         "formation of nine fills levels 0 to 8, so at most 9\n"},
+        {"assets/rules/Progression", R"({"Kind": "DogBowwow", "Level": 5})",
+         R"({"Kind": "DogBowwow", "Level": 9})",
+         "assets/rules/Progression.json: /FixedArmies/2/Squads/6/Level: the formation of DogBowwow has no "
+         "units "
+         "at level 9\n"},
+        {"assets/rules/Progression", R"({"Level": 6, "Kind": "Bomber"})", R"({"Level": 6, "Kind": "Gloom"})",
+         "assets/rules/Progression.json: /CardRewards/1/Kind: Gloom is an enemy kind; chests give the "
+         "player's "
+         "kinds\n"},
+        {"assets/rules/Army", R"("StartingKind": "Infantry")", R"("StartingKind": "Phantom")",
+         "assets/rules/Army.json: /StartingKind: Phantom is an enemy kind\n"},
+        {"assets/rules/Texts", R"("Level {0}")", R"("Level")",
+         "assets/rules/Texts.json: /SquadLevel: the text shows a number: it needs \"{0}\" where it goes\n"},
+        {"templates/projectiles/FireBolt", R"("Duration": 3)", R"("Damage": 0)",
+         "templates/projectiles/FireBolt.json: /components/0/Duration: a fire projectile states its burn "
+         "time "
+         "(Duration, seconds above 0): its template is the one place it is set\n"},
+        {"templates/projectiles/FrostMissile", R"("FreezeTime": 1.5)", R"("FreezeTime": 0)",
+         "templates/projectiles/FrostMissile.json: /components/0/FreezeTime: a frost missile states its "
+         "freeze "
+         "time (FreezeTime, seconds above 0): its template is the one place it is set\n"},
+    };
+    const Files shipped = ShippedFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.to);
+        Files files = shipped;
+        bool edited = false;
+        for (auto& [path, text] : files) {
+            size_t at = path == c.file ? text.find(c.from) : std::string::npos;
+            if (at == std::string::npos) continue;
+            text.replace(at, std::string(c.from).size(), c.to);
+            edited = true;
+        }
+        ASSERT_TRUE(edited) << "the shipped file no longer holds " << c.from;
+        test::TestWorld fresh;
+        ASSERT_EQ(fresh.LoadContent(files), "");
+        EXPECT_EQ(RulesContentCheck::Rules(fresh.engine().resources()), c.expected);
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(TutorialTest, AFirstTimePlayerIsLedThroughTheFiveStepsByTheButtonsTheySho
     EXPECT_EQ(Tutorial::TutorialState(), 4);
     EXPECT_EQ(Shown(), "buy") << "the hand waits for the unlock";
     WinAndContinue();
-    EXPECT_GE(Storage::Money.Value(), Tutorial::UNLOCKED_PURCHASE_MONEY) << "topped up at the load";
+    EXPECT_GE(Storage::Money.Value(), Tutorial::UnlockedPurchaseMoney()) << "topped up at the load";
     EXPECT_EQ(Shown(), "buy hand unlock") << "level 2 brought a card";
     EXPECT_EQ(HandTarget(), "buy");
 
@@ -206,7 +206,8 @@ TEST_F(TutorialTest, InStateFourTheFirstLoadAfterARestartTopsTheMoneyUpToTheSeco
     struct Case {
         int money, expected;
     };
-    for (const Case& c : {Case{25, 40}, Case{0, 40}, Case{60, 60}}) {
+    const int second = Tutorial::UnlockedPurchaseMoney(); // the second purchase's price
+    for (const Case& c : {Case{second - 1, second}, Case{0, second}, Case{second + 20, second + 20}}) {
         SCOPED_TRACE(c.money);
         StartScene();
         Storage::Money.SetValue(c.money);

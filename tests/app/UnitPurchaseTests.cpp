@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/ArmyScene.h"
+#include "army/ArmyRules.h"
 #include "army/UnitBoughtDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -30,7 +31,12 @@ protected:
     }
 };
 
-TEST_F(UnitPurchaseTest, PricesRiseByThirtyAndContinueAfterARestart) {
+// The price of the purchase after n completed ones, by the content's rule (FirstCost + n x CostStep).
+int Price(int n) {
+    return ArmyRules::Get().CostAfter(n);
+}
+
+TEST_F(UnitPurchaseTest, PricesRiseByTheContentsStepAndContinueAfterARestart) {
     StartScene();
     Storage::Money.SetValue(1000);
     std::vector<int> paid;
@@ -39,12 +45,14 @@ TEST_F(UnitPurchaseTest, PricesRiseByThirtyAndContinueAfterARestart) {
         ASSERT_TRUE(spawner().OnBuyUnitClicked(true));
         paid.push_back(before - Storage::Money.Value());
     }
-    EXPECT_EQ(paid, (std::vector<int>{10, 40, 70}));
-    EXPECT_EQ(spawner().Cost(), 100);
+    const ArmyRules& rules = ArmyRules::Get();
+    EXPECT_EQ(paid, (std::vector<int>{rules.FirstCost, rules.FirstCost + rules.CostStep,
+                                      rules.FirstCost + 2 * rules.CostStep}));
+    EXPECT_EQ(spawner().Cost(), Price(3));
     EXPECT_EQ(saves().GetInt(UnitSpawner::TIMES_BOUGHT_KEY, -1), 3);
     Restart();
     EXPECT_EQ(spawner().TimesBought, 3);
-    EXPECT_EQ(spawner().Cost(), 100);
+    EXPECT_EQ(spawner().Cost(), Price(3));
     EXPECT_EQ(Layout(playerBoard()).size() > 0, true);
     EXPECT_EQ(References::GetPlayerAliveSquads().size(), 4u) << "the starter and three bought squads";
     EXPECT_EQ(Problems(), std::vector<std::string>{});
@@ -121,7 +129,8 @@ TEST_F(UnitPurchaseTest, TheCardShowsTheKindAndOkPlacesTheSquadWithTheOrb) {
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/HPSlider")->normalizedValue(), 120.0f / 150.0f, 1e-5f);
     EXPECT_NEAR(DialogPart<Slider>("UnitCard/DamageSlider")->normalizedValue(), 15.0f / 25.0f, 1e-5f);
     EXPECT_EQ(DialogPart<Text>("UnitCard/DamageSliderText")->text(), "Damage");
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "40");
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(),
+              std::to_string(Price(1)));
     world.StepSeconds(1);
     Click(OkButton());
     world.StepFrames(2);
@@ -160,11 +169,12 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     StartScene();
     saves().SetInt(UnitSpawner::TIMES_BOUGHT_KEY, 2);
     Restart();
-    Storage::Money.SetValue(170);
+    Storage::Money.SetValue(Price(2) + Price(3));
     Click(BuyButton());
     ASSERT_NE(Dialog(), nullptr);
-    EXPECT_EQ(Storage::Money.Value(), 100);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "100");
+    EXPECT_EQ(Storage::Money.Value(), Price(3));
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(),
+              std::to_string(Price(3)));
     world.StepSeconds(1);
     UnitBoughtDialog* first = Dialog();
     Click(OneMoreButton());
@@ -175,8 +185,9 @@ TEST_F(UnitPurchaseTest, OneMoreBuysAgainAtThePriceItShowed) {
     world.StepFrames(3);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_NE(Dialog(), first);
-    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(), "130");
-    Storage::Money.SetValue(129);
+    EXPECT_EQ(DialogPart<Text>("OpenAnotherOneButton/Visual/AnotherUnitCostText")->text(),
+              std::to_string(Price(4)));
+    Storage::Money.SetValue(Price(4) - 1);
     Money::AddMoney(0);
     world.StepSeconds(1);
     UnitBoughtDialog* second = Dialog();

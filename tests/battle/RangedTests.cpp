@@ -74,14 +74,15 @@ TEST_F(RangedTest, TwoShootersStartingTogetherShootAtDifferentMoments) {
     }
 }
 
-TEST_F(RangedTest, FireBurnsThreeSecondsAndFrostFreezesOneAndAHalfWhateverTheTemplateSays) {
+// The projectile's template is the one place of the burn and freeze times (the fixture's say 7 and 9).
+TEST_F(RangedTest, FireBurnsAndFrostFreezesAsLongAsTheirTemplatesSay) {
     Shooter(UnitType::FireMage, {0, 1, 5})->AnimFireProjectile();
     ASSERT_EQ(Flying<FireProjectile>().size(), 1u);
-    EXPECT_FLOAT_EQ(Flying<FireProjectile>().front()->Duration, 3);
+    EXPECT_FLOAT_EQ(Flying<FireProjectile>().front()->Duration, 7);
     EXPECT_FLOAT_EQ(Flying<FireProjectile>().front()->Damage, 10);
     Shooter(UnitType::IceMage, {0, 1, 5})->AnimFrostProjectile();
     ASSERT_EQ(Flying<FrostMissile>().size(), 1u);
-    EXPECT_FLOAT_EQ(Flying<FrostMissile>().front()->FreezeTime, 1.5f);
+    EXPECT_FLOAT_EQ(Flying<FrostMissile>().front()->FreezeTime, 9);
     EXPECT_TRUE(Flying<FrostMissile>().front()->Shooter().playerSide);
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/content/ContentPatch.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/StrictJsonParser.h"
 #include "platform/core/Cloner.h"
@@ -148,6 +149,66 @@ void ContentLoader::AddText(const std::string& path, const std::string& text, co
     source.parsed = Parse(source, text);
     if (!source.parsed) _broken.insert(path);
     _sources.push_back(std::move(source));
+}
+
+void ContentLoader::AddPatch(const std::string& text, const std::string& fileName) {
+    Source patch;
+    patch.file = fileName;
+    ContentError error{fileName, "", ""};
+    if (!StrictJsonParser::Parse(text, patch.json, error)) {
+        _errors.push_back(error);
+        return;
+    }
+    if (!patch.json.is_object() && !patch.json.is_array()) {
+        _errors.push_back(
+            {fileName, "", "expected a patch {\"template\": ..., \"overrides\": ...} or a list of them"});
+        return;
+    }
+    patch.parsed = true;
+    _patches.push_back(std::move(patch));
+}
+
+bool ContentLoader::AddPatchFile(const fs::path& file) {
+    std::string text, error;
+    if (!ReadWholeFile(file, text, error)) {
+        _errors.push_back({file.string(), "", "could not be read: " + error});
+        return false;
+    }
+    AddPatch(text, file.string());
+    return true;
+}
+
+void ContentLoader::ApplyPatches() {
+    for (const Source& patch : _patches) {
+        const bool list = patch.json.is_array();
+        const json one = list ? json() : patch.json;
+        const json& entries = list ? patch.json : json::array({one});
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const json& entry = entries[i];
+            const std::string pointer = list ? "/" + std::to_string(i) : "";
+            if (!entry.is_object()) {
+                _errors.push_back({patch.file, pointer, "expected {\"template\": ..., \"overrides\": ...}"});
+                continue;
+            }
+            CheckKeys(entry, {"template", "overrides"}, patch.file, pointer, _errors);
+            const json& ref = entry.contains("template") ? entry["template"] : json();
+            std::string path = ref.is_string() ? ref.get<std::string>() : std::string();
+            if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0)
+                path.resize(path.size() - 5);
+            Source* target = nullptr;
+            for (Source& s : _sources)
+                if (s.parsed && s.path == path) target = &s;
+            if (!target) {
+                _errors.push_back(
+                    {patch.file, pointer + "/template",
+                     ref.is_string() ? "no content file \"" + path + "\"" : "expected a store path"});
+                continue;
+            }
+            ContentPatch::Apply(target->json, path,
+                                entry.contains("overrides") ? entry["overrides"] : json::object(), patch.file,
+                                pointer, _errors);
+        }
+    }
 }
 
 bool ContentLoader::Parse(Source& source, const std::string& text) {
@@ -484,13 +545,38 @@ void ContentLoader::FillTree(Tree& tree) {
 void ContentLoader::LoadProject() {
     for (const Source& s : _sources) {
         if (!s.parsed || s.path != "project") continue;
-        CheckKeys(s.json, {"layers"}, s.file, "", _errors);
+        CheckKeys(s.json, {"layers", "triggerPairsIgnored"}, s.file, "", _errors);
         if (auto it = s.json.find("layers"); it != s.json.end()) {
             if (!it->is_array() || it->size() > 32 ||
                 !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_string(); }))
                 _errors.push_back({s.file, "/layers", "expected a list of at most 32 layer names"});
             else
                 LayerNames::Set(it->get<std::vector<std::string>>());
+        }
+        // Layer pairs whose colliders never report trigger contacts: [["Ground", "Slot"], ...].
+        if (auto it = s.json.find("triggerPairsIgnored"); it != s.json.end()) {
+            std::vector<std::pair<int, int>> pairs;
+            if (!it->is_array()) {
+                _errors.push_back(
+                    {s.file, "/triggerPairsIgnored", "expected a list of pairs of layer names"});
+                continue;
+            }
+            for (size_t i = 0; i < it->size(); ++i) {
+                const json& pair = (*it)[i];
+                const std::string at = "/triggerPairsIgnored/" + std::to_string(i);
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                    _errors.push_back({s.file, at, "expected a pair of layer names"});
+                    continue;
+                }
+                const int a = LayerNames::NameToLayer(pair[0].get<std::string>());
+                const int b = LayerNames::NameToLayer(pair[1].get<std::string>());
+                if (a < 0 || b < 0)
+                    _errors.push_back(
+                        {s.file, at, "no layer named \"" + pair[a < 0 ? 0 : 1].get<std::string>() + "\""});
+                else
+                    pairs.emplace_back(a, b);
+            }
+            LayerNames::SetTriggerPairsIgnored(pairs);
         }
     }
 }
@@ -587,6 +673,7 @@ bool ContentLoader::Load() {
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::pair<Asset*, const Source*>> assets;
 
+    ApplyPatches();
     LoadProject();
     // Templates and assets first (their objects exist before any reference is read), then their
     // fields, then scenes, which may place copies of finished templates.
@@ -615,9 +702,12 @@ bool ContentLoader::Load() {
     return true;
 }
 
-std::string LoadContentFolder(Engine& engine, const fs::path& root) {
+std::string LoadContentFolder(Engine& engine, const fs::path& root, const std::vector<fs::path>& patches) {
     ContentLoader loader(engine);
-    if (!loader.AddDirectory(root) || !loader.Load()) return loader.ErrorReport();
+    bool read = loader.AddDirectory(root);
+    for (const fs::path& patch : patches)
+        read = loader.AddPatchFile(patch) && read;
+    if (!read || !loader.Load()) return loader.ErrorReport();
     return {};
 }
 

@@ -41,6 +41,12 @@ public:
     /// Queues one file's text under a store path ("templates/units/Archer", "assets/x", "scenes/Main").
     void AddText(const std::string& path, const std::string& text, const std::string& fileName = "");
 
+    /// Queues a content patch (ContentPatch: {"template": store path, "overrides": ...}, or a list of
+    /// them), applied in memory to the queued files' text before anything is built.
+    void AddPatch(const std::string& text, const std::string& fileName);
+    /// Reads a patch file and queues it; false (with the error) when it cannot be read.
+    bool AddPatchFile(const std::filesystem::path& file);
+
     /// Loads everything queued; true when all of it loaded.
     bool Load();
     const ContentErrors& errors() const { return _errors; }
@@ -61,6 +67,7 @@ private:
                        std::vector<std::filesystem::path>& files);
     bool Parse(Source& source, const std::string& text);
     void LoadProject();
+    void ApplyPatches();
     void BuildTemplate(const Source& source);
     Asset* BuildAsset(const Source& source);
     void FillAsset(Asset& asset, const Source& source);
@@ -85,6 +92,7 @@ private:
 
     Engine& _engine;
     std::vector<Source> _sources;
+    std::vector<Source> _patches; // path unused
     ContentErrors _errors;
     std::set<std::string> _broken; // store paths of files that could not be read or parsed
     std::vector<std::unique_ptr<Tree>> _trees;
@@ -94,7 +102,9 @@ private:
     std::vector<std::string> _instancing; // the templates being placed, outermost first
 };
 
-/// Loads the content folder into the engine, or returns the error report (empty on success).
-std::string LoadContentFolder(Engine& engine, const std::filesystem::path& root);
+/// Loads the content folder into the engine, with the patch files applied in memory, or returns the
+/// error report (empty on success).
+std::string LoadContentFolder(Engine& engine, const std::filesystem::path& root,
+                              const std::vector<std::filesystem::path>& patches = {});
 
 } // namespace ostrel

@@ -138,6 +138,10 @@ void Engine::RunFrame(double unscaledDelta, double delta) {
 }
 
 void Engine::RunStarts() {
+    // Nothing was activated since the last pass began: every component still waiting is inactive (the
+    // pooled effects wait by the hundred), and a torn-down one leaves the list when it is freed.
+    if (_activations == _activationsAtStarts) return;
+    _activationsAtStarts = _activations;
     // One pass over the components waiting now; ones made during it start next frame.
     // The lists keep their memory from frame to frame: hundreds of pooled components wait every frame.
     std::vector<Component*> waiting = std::move(_starting);
@@ -194,6 +198,7 @@ void Engine::RunFixedUpdates() {
 // --- Lifecycle ---------------------------------------------------------------------------------------
 
 void Engine::Register(Component* c) {
+    ++_activations;
     c->_sequence = g_nextSequence++;
     InsertSorted(_starting, c);
     uint8_t hooks = c->Type().hooks;
@@ -203,6 +208,7 @@ void Engine::Register(Component* c) {
 }
 
 void Engine::Activate(const std::vector<GameObject*>& roots) {
+    ++_activations;
     std::vector<Component*> components = CollectComponents(roots, true);
     // Every Awake first, then every OnEnable: a component's OnEnable may read what any Awake set up.
     for (Component* c : components) {
@@ -219,6 +225,7 @@ void Engine::Activate(const std::vector<GameObject*>& roots) {
 }
 
 void Engine::ActivateComponent(Component* c) {
+    ++_activations;
     if (c->_tornDown || !c->_gameObject->activeInHierarchy()) return;
     if (!c->_awake) {
         c->_awake = true;

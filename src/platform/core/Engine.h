@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,7 +120,11 @@ private:
 
     std::vector<Component*> _starting;                 // awake, not yet past a Start phase
     std::vector<Component*> _startsSpare, _startsKept; // RunStarts' lists between two frames, empty
-    std::vector<Component*> _update, _updateNew;       // sorted by (order, creation)
+    // Counts the calls that may make a component active (object activations, component enables,
+    // registrations); RunStarts skips its pass when none came since the last one began, for then every
+    // waiting component is as inactive as it was.
+    uint64_t _activations = 1, _activationsAtStarts = 0;
+    std::vector<Component*> _update, _updateNew; // sorted by (order, creation)
     std::vector<Component*> _late, _lateNew;
     std::vector<Component*> _fixed, _fixedNew;
     std::vector<Handle> _destroyQueue;

@@ -7,9 +7,24 @@ std::vector<std::string>& LayerNames::Names() {
     return names;
 }
 
+std::array<uint32_t, 32>& LayerNames::IgnoredTriggers() {
+    static std::array<uint32_t, 32> ignored{};
+    return ignored;
+}
+
 void LayerNames::Set(std::vector<std::string> names) {
     if (names.size() > 32) names.resize(32);
     Names() = std::move(names);
+    IgnoredTriggers().fill(0);
+}
+
+void LayerNames::SetTriggerPairsIgnored(const std::vector<std::pair<int, int>>& pairs) {
+    IgnoredTriggers().fill(0);
+    for (auto [a, b] : pairs) {
+        if (a < 0 || a >= 32 || b < 0 || b >= 32) continue;
+        IgnoredTriggers()[static_cast<size_t>(a)] |= 1u << b;
+        IgnoredTriggers()[static_cast<size_t>(b)] |= 1u << a;
+    }
 }
 
 int LayerNames::NameToLayer(std::string_view name) {

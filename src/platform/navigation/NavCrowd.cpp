@@ -52,8 +52,8 @@ dtCrowdAgentParams DetourParams(const NavAgentParams& params, const NavCrowdSett
     detour.collisionQueryRange = params.radius * settings.neighbourRadii;
     detour.pathOptimizationRange = params.radius * PATH_OPTIMIZATION_RADII;
     detour.separationWeight = settings.separationWeight;
-    detour.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    detour.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION;
+    if (settings.optimizePaths) detour.updateFlags |= DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (settings.avoidance != NavAvoidance::Separation) {
         detour.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         detour.obstacleAvoidanceType = static_cast<unsigned char>(

@@ -37,6 +37,9 @@ struct NavCrowdSettings {
     float gridAgentRadius = 0.3f;
     /// How far from the mesh an agent's start or a destination may lie and still be snapped onto it.
     float snapDistance = 1.0f;
+    /// Agents straighten their paths as they walk (Detour's visibility and topology optimisation). A
+    /// surface without obstacles turns it off: there every path is already the straight line.
+    bool optimizePaths = true;
 };
 
 } // namespace ostrel

@@ -68,8 +68,11 @@ bool NavMeshSurface::Build() {
         Log::Error(who + "navmesh build failed: " + result.error);
         return false;
     }
+    // One open rectangle: every path is already straight, so the crowd need not straighten them.
+    NavCrowdSettings settings = crowdSettings;
+    settings.optimizePaths = !obstacles.empty();
     return Engine::Current().GetService<NavigationSystem>().Install(*this, std::move(result.navMesh),
-                                                                    crowdSettings);
+                                                                    settings);
 }
 
 bool NavMeshSurface::isBuilt() const {

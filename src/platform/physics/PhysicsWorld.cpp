@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/LayerNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -154,6 +155,7 @@ void PhysicsWorld::FindContacts(std::vector<ContactTracker::Pair>& began) {
         const Collider* b = _entries[j].collider;
         if (!a->isTrigger && !b->isTrigger) continue;
         if (a->gameObject() == b->gameObject()) continue;
+        if (LayerNames::TriggersIgnored(a->gameObject()->layer, b->gameObject()->layer)) continue;
         if (!ShapesOverlap(_shapes[i], _shapes[j])) continue;
         _overlapping.push_back(
             {ContactTracker::Key(_entries[i].registration, _entries[j].registration), i, j});
