@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/Money.h"
+#include "support/TestWorld.h"
 
 namespace ostrel {
 namespace {
@@ -76,6 +77,7 @@ TEST(UnitSpawnerPrice, PricesNeverLeaveTheThirtyTwoBitRange) {
         {most, most, most},
         {-5, 10, 10},
     };
+    test::TestWorld world; // the price rule is an asset, asked of the engine (its built-in values here)
     for (const auto& c : cases) {
         UnitSpawner spawner;
         spawner.TimesBought = c.timesBought;
