@@ -11,12 +11,14 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "platform/core/EnumTable.h"
 #include "platform/storage/StoreDatabase.h"
+#include "platform/storage/StoreSchema.h"
 
 namespace {
 
@@ -159,8 +161,93 @@ void BM_CheckpointAtLoad(benchmark::State& state) {
     }
 }
 
+// A store as a player at level 250 leaves it: the level, money, the whole board, every card count, the
+// purchase counter, the backpack and the settings, written in the sessions' many commits and then closed.
+std::filesystem::path MakeLevel250Store(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    auto opened = ostrel::StoreDatabase::OpenInFolder(folder);
+    if (!opened.Ok()) return {};
+    ostrel::StoreDatabase& db = *opened.database;
+    for (int level = 1; level <= 250; ++level) {
+        auto batch = db.Batch();
+        db.Preferences().SetInt("BattlefieldLevel", level);
+        db.Preferences().SetInt("Money", level * 137);
+        for (int slot = 0; slot < BOARD_SLOTS; ++slot) {
+            db.Saves().SetEnum("Board 0 " + std::to_string(slot) + " Type", static_cast<BenchUnit>(slot % 3));
+            db.Saves().SetInt("Board 0 " + std::to_string(slot) + " Level", (level + slot) % 6);
+        }
+        for (int card = 0; card < 15; ++card)
+            db.Saves().SetInt("CardsMgr_CardsCount " + std::to_string(card), level / 10 + card);
+        db.Saves().SetInt("UnitSpawnerTimesBought", level * 5);
+    }
+    for (int entry = 0; entry < 12; ++entry) {
+        db.Preferences().SetInt("BackPackEntry_Saved_" + std::to_string(entry), 1);
+        db.Preferences().SetInt("BackPackEntry_Level_" + std::to_string(entry), entry % 4);
+        db.Preferences().SetInt("BackPackEntry_Type_" + std::to_string(entry), entry % 9);
+    }
+    for (const char* key : {"sound_enabled", "vibration_enabled", "PLAYER_MUSIC_ENABLED",
+                            "PLAYER_SOUND_ENABLED", "TutorialState", "ResolutionAlreadyTimedOut"})
+        db.Preferences().SetInt(key, 1);
+    return db.File();
+}
+
+// Opening that store as the game does at start: the file's bytes, SQLite's quick check, the table layout,
+// the log against its note, and the note started.
+void BM_OpenLevel250Store(benchmark::State& state) {
+    TemporaryStore scratch;
+    const std::filesystem::path file = MakeLevel250Store(scratch->File().parent_path() / "level250");
+    if (file.empty()) return state.SkipWithError("cannot make the store");
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        auto opened = ostrel::StoreDatabase::Open(file);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!opened.Ok() || !opened.playerMessage.empty())
+            return state.SkipWithError("the store did not open");
+        state.PauseTiming();
+        opened.database.reset(); // the clean close, untimed
+        state.ResumeTiming();
+    }
+}
+
+// The two checks of that open on their own: SQLite's quick check, and the layout compared with the game's.
+template <bool QUICK_CHECK> void BM_Level250Check(benchmark::State& state) {
+    TemporaryStore scratch;
+    const std::filesystem::path file = MakeLevel250Store(scratch->File().parent_path() / "level250");
+    sqlite3* db = nullptr;
+    if (file.empty() || sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return state.SkipWithError("cannot open the store");
+    const char* sql = QUICK_CHECK
+                          ? "PRAGMA quick_check(1)"
+                          : "SELECT group_concat(type || ' ' || name || ' ' || tbl_name || ': ' || "
+                            "coalesce(sql, ''), char(10)) FROM (SELECT * FROM sqlite_master ORDER BY name)";
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        const bool row = sqlite3_step(statement) == SQLITE_ROW;
+        std::string text = row ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+        sqlite3_finalize(statement);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (QUICK_CHECK ? text != "ok" : text != ostrel::StoreSchema::ExpectedLayout())
+            return state.SkipWithError("the check failed");
+    }
+    sqlite3_close(db);
+}
+
 } // namespace
 
+BENCHMARK(BM_OpenLevel250Store)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level250Check<true>)
+    ->Name("BM_Level250QuickCheck")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level250Check<false>)
+    ->Name("BM_Level250LayoutCheck")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckpointAtLoad)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PreferencesWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveStoreWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);

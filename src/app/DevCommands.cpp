@@ -85,12 +85,14 @@ int DevCommands::Battle(const DevCommandOptions& options, int level, const std::
             deaths << "death: " << when << " s " << KindName(unit.UnitType) << " ("
                    << (unit.PlayerSide() ? "player" : "enemy") << ")\n";
         });
+    if (!result.saveError.empty()) return Refuse("battle", result.saveError);
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", result.seconds);
     std::cout << "level " << level << "\n" << before << "\n" << deaths.str();
     if (result.ended)
         std::cout << "result: " << (result.playerWon ? "victory" : "defeat") << " after " << seconds
-                  << " s of game time\n";
+                  << " s of game time" << (result.decidedOnTime ? ", decided by the health left" : "")
+                  << "\n";
     else
         std::cout << "result: unfinished after " << seconds << " s of game time\n";
     std::cout << "survivors: player " << HeadlessBattle::Standing(true) << "; enemy "

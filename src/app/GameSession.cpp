@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The store is one SQLite file and its write-ahead log; with no game running on them, the two copied
-// together are the store as it was last committed.
+// The store is one SQLite file, its write-ahead log and the note of that log; with no game running on
+// them, the three copied together are the store as it was last committed (and checked as it would be).
 std::string CopyStore(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal"}) {
+    for (const char* suffix : {"", "-wal", "-mark"}) {
         fs::path source = from / (std::string(StoreDatabase::FILE_NAME) + suffix);
         if (!fs::exists(source, ec)) continue;
         fs::copy_file(source, to / source.filename(), fs::copy_options::overwrite_existing, ec);

@@ -31,11 +31,18 @@ HeadlessBattleResult HeadlessBattle::Run(GameSession& session, int level, double
         if (onDeath && unit && unit->UnitState == UnitState::Dead)
             onDeath(*unit, Time::timeAsDouble() - start);
     });
+    SubscriptionId saveFailed = PlayerPrefs::SaveFailedEvent.Add([&](bool deviceFull, bool) {
+        if (result.saveError.empty())
+            result.saveError = deviceFull ? "cannot save the battle's result: the device is full"
+                                          : "cannot save the battle's result: a write to the store failed";
+    });
     if (beforeStart) beforeStart();
     battlefield.StartBattle();
-    while (!result.ended && Time::timeAsDouble() - start < maxSeconds)
+    while (!result.ended && result.saveError.empty() && Time::timeAsDouble() - start < maxSeconds)
         session.runner().Step();
+    PlayerPrefs::SaveFailedEvent.Remove(saveFailed);
     result.seconds = Time::timeAsDouble() - start;
+    result.decidedOnTime = result.ended && battlefield.LastBattleDecidedOnTime();
     result.playerUnits = Living(true);
     result.enemyUnits = Living(false);
     if (FloatVariable* earned = battlefield.MoneyEarnedThisBattle.Get()) result.earned = earned->Value();

@@ -12,12 +12,14 @@ class UnitController;
 
 /// How a headless battle went.
 struct HeadlessBattleResult {
-    bool ended = false;     ///< one side lost every unit before the time ran out
-    bool playerWon = false; ///< the enemy side was the one emptied
-    double seconds = 0;     ///< game time from the battle button to the end (or to the give-up)
-    int playerUnits = 0;    ///< living player units at the end
-    int enemyUnits = 0;     ///< living enemy units at the end
-    float earned = 0;       ///< money earned in the battle (kill money)
+    bool ended = false;         ///< one side lost every unit before the time ran out
+    bool playerWon = false;     ///< the enemy side was the one emptied
+    double seconds = 0;         ///< game time from the battle button to the end (or to the give-up)
+    int playerUnits = 0;        ///< living player units at the end
+    int enemyUnits = 0;         ///< living enemy units at the end
+    float earned = 0;           ///< money earned in the battle (kill money)
+    bool decidedOnTime = false; ///< it reached the battle time limit and went to the side with more health
+    std::string saveError; ///< why the store could not save (the battle stops at the first failed commit)
 };
 
 /// A squad of the player's stored board: its slot, kind and squad level.

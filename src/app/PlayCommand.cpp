@@ -150,6 +150,15 @@ void PrintWarnings(const SdlRunner& runner, size_t from) {
 
 } // namespace
 
+std::string PlayCommand::CheckOptions() const {
+    if (_command->count("--frames") && _frames <= 0)
+        return "--frames takes a number of frames above 0 (got " + std::to_string(_frames) + ")";
+    if (_msaa && *_msaa != 0 && *_msaa != 2 && *_msaa != 4 && *_msaa != 8)
+        return "--msaa takes 0, 2, 4 or 8 samples (got " + std::to_string(*_msaa) + ")";
+    if (_command->count("--scene") && _scene.empty()) return "--scene takes a scene name (got \"\")";
+    return {};
+}
+
 namespace {
 #ifdef __EMSCRIPTEN__
 // The page's side of the game: saves copied to IndexedDB after each commit, a refused store told in the
@@ -187,6 +196,10 @@ struct PlaySession {
 } // namespace
 
 int PlayCommand::Run(const std::optional<std::string>& contentOption) {
+    if (std::string wrong = CheckOptions(); !wrong.empty()) {
+        std::cerr << "ostrel play: " << wrong << "\n";
+        return 2;
+    }
     SdlRunOptions options;
     if (!ParseSize(_size, options.width, options.height)) {
         std::cerr << "ostrel play: --size takes WxH, e.g. 540x960 (got \"" << _size << "\")\n";

@@ -59,6 +59,8 @@ private:
     /// (said on standard error) when either is missing.
     bool FindFolders(const std::optional<std::string>& contentOption, TempFolder& watchFolder,
                      std::filesystem::path& content, std::filesystem::path& dataPath);
+    /// What is wrong with the options that need no folder (--frames, --msaa, --scene), or empty.
+    std::string CheckOptions() const;
     /// Reads --input when given; false (said) when the script has errors.
     bool LoadInputScript(std::optional<InputScript>& script) const;
     void FillWindowOptions(const std::filesystem::path& content, SdlRunOptions& options) const;

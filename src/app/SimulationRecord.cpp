@@ -1,9 +1,12 @@
 #include "app/SimulationRecord.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/FileReader.h"
 
 namespace ostrel {
 
@@ -35,18 +38,21 @@ std::string SimulationDetailCsv::Format(const std::vector<SimulationRecord>& rec
         std::snprintf(seconds, sizeof seconds, "%.2f", r.winSeconds);
         text += std::to_string(r.seed) + ";" + std::to_string(r.level) + ";" + std::to_string(r.attempts) +
                 ";" + std::to_string(r.unitsBought) + ";" + seconds + ";" + std::to_string(r.survivors) +
-                ";" + (r.stalled ? "stall" : "won") + "\n";
+                ";" +
+                (r.stalled            ? "stall"
+                 : r.timedBattles > 0 ? "time"
+                                      : "won") +
+                "\n";
     }
     return text;
 }
 
 std::string SimulationDetailCsv::Read(const std::filesystem::path& file,
                                       std::vector<SimulationRecord>& records) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.string() + ": cannot be read";
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), records);
+    std::string text, why;
+    if (!FileReader::Read(file, FileReader::MAX_TABLE_BYTES, text, why))
+        return file.string() + ": cannot be read: " + why;
+    return Parse(text, file.string(), records);
 }
 
 std::string SimulationDetailCsv::Parse(const std::string& text, const std::string& file,
@@ -69,13 +75,15 @@ std::string SimulationDetailCsv::Parse(const std::string& text, const std::strin
             return where + "the attempts \"" + f[2] + "\" are not a count";
         if (!ParseNumber(f[3], r.unitsBought) || r.unitsBought < 0)
             return where + "the units bought \"" + f[3] + "\" are not a count";
-        if (!ParseNumber(f[4], r.winSeconds) || r.winSeconds < 0)
+        // from_chars reads "nan" and "inf" too: neither is a time a battle took.
+        if (!ParseNumber(f[4], r.winSeconds) || !std::isfinite(r.winSeconds) || r.winSeconds < 0)
             return where + "the game time \"" + f[4] + "\" is not a time";
         if (!ParseNumber(f[5], r.survivors) || r.survivors < 0)
             return where + "the survivors \"" + f[5] + "\" are not a count";
-        if (f[6] != "won" && f[6] != "stall")
-            return where + "the outcome \"" + f[6] + "\" is neither won nor stall";
+        if (f[6] != "won" && f[6] != "stall" && f[6] != "time")
+            return where + "the outcome \"" + f[6] + "\" is none of won, time and stall";
         r.stalled = f[6] == "stall";
+        r.timedBattles = f[6] == "time" ? 1 : 0;
         read.push_back(r);
     }
     records.insert(records.end(), read.begin(), read.end());

@@ -14,12 +14,14 @@ struct SimulationRecord {
     double winSeconds = 0; ///< game time of the winning battle (0 for a stall)
     int survivors = 0;     ///< the player's living units at the end of the winning battle
     bool stalled = false;  ///< the run stopped on this level without winning it
+    int timedBattles = 0;  ///< battles of this level decided at the battle time limit (by health left)
 };
 
 /// The detail CSV beside the play-through's own "SimulationData.csv": the same columns, plus the seed, the
-/// winning battle's game time, its survivors and the outcome ("won", or "stall" for the level a stuck run
-/// stopped on). Semicolons, one line feed per line, no quoting, game time with two decimals: one run's file
-/// is the same bytes on every machine.
+/// winning battle's game time, its survivors and the outcome ("won"; "time" when the level was won but
+/// one of its battles, won or lost, was decided at the battle time limit by the health left; or "stall"
+/// for the level a stuck run stopped on). Semicolons, one line feed per line, no quoting, game time with two
+/// decimals: one run's file is the same bytes on every machine.
 class SimulationDetailCsv {
 public:
     /// The header line, without its line feed.

@@ -7,7 +7,9 @@
 #include "app/HeadlessBattle.h"
 #include "army/GameplaySimulation.h"
 #include "battle/Battlefield.h"
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -19,6 +21,7 @@ namespace {
 struct Win {
     double seconds = 0;
     int survivors = 0;
+    int timedBattles = 0; // battles of the level decided at the time limit
 };
 
 } // namespace
@@ -47,7 +50,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     outcome.startLevel = Storage::BattlefieldLevel.Value();
     std::vector<Win> wins;
     double battleStart = 0, idleSince = startTime;
-    int battlesSinceWin = 0;
+    int battlesSinceWin = 0, timedSinceWin = 0;
     SimulationTick tick{outcome.startLevel, outcome.startLevel, options.toLevel, 0, 0, false};
     auto report = [&](bool won) {
         tick.level = Storage::BattlefieldLevel.Value();
@@ -64,11 +67,22 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         battleStart = Time::timeAsDouble();
         ++outcome.battles;
     });
+    // A play-through that cannot save is not a play-through: it would fight the same level for ever.
+    std::string saveError;
+    SubscriptionId saveFailed = PlayerPrefs::SaveFailedEvent.Add([&](bool deviceFull, bool) {
+        if (saveError.empty())
+            saveError = "cannot save the progress at level " +
+                        std::to_string(Storage::BattlefieldLevel.Value()) +
+                        (deviceFull ? ": the device is full" : ": a write to the store failed (see --log)") +
+                        "; stopped at the first failed commit";
+    });
     SubscriptionId ended = battlefield.BattleEndedEvent.Add([&](bool playerWon) {
         idleSince = Time::timeAsDouble();
+        if (battlefield.LastBattleDecidedOnTime()) ++timedSinceWin;
         if (playerWon) {
-            wins.push_back({Time::timeAsDouble() - battleStart, HeadlessBattle::Living(true)});
+            wins.push_back({Time::timeAsDouble() - battleStart, HeadlessBattle::Living(true), timedSinceWin});
             battlesSinceWin = 0;
+            timedSinceWin = 0;
         } else {
             ++battlesSinceWin;
         }
@@ -80,6 +94,11 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         double now = Time::timeAsDouble();
         // The stored level is read only for a fault's message: a read goes to the store every time.
         auto level = [] { return Storage::BattlefieldLevel.Value(); };
+        if (!saveError.empty()) {
+            outcome.exitCode = 2;
+            outcome.error = saveError;
+            break;
+        }
         if (battlefield.BattleInProgress && now - battleStart >= BATTLE_LIMIT)
             outcome.error = "a battle on level " + std::to_string(level()) + " was still going after " +
                             std::to_string(static_cast<int>(BATTLE_LIMIT)) +
@@ -95,6 +114,8 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
     battlefield.BattlefieldLoadedEvent.Remove(loaded);
     battlefield.BattleStartedEvent.Remove(started);
     battlefield.BattleEndedEvent.Remove(ended);
+    PlayerPrefs::SaveFailedEvent.Remove(saveFailed);
+    if (outcome.exitCode == 2) return outcome;
     outcome.gameSeconds = Time::timeAsDouble() - startTime;
 
     const std::vector<GameplaySimulation::Entry>& entries = simulation->Entries;
@@ -107,6 +128,7 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         if (i < wins.size()) {
             r.winSeconds = wins[i].seconds;
             r.survivors = wins[i].survivors;
+            r.timedBattles = wins[i].timedBattles;
         }
         outcome.records.push_back(r);
     }
@@ -118,12 +140,12 @@ SimulationOutcome SimulationRun::Run(const SimulationOptions& options,
         r.attempts = simulation->newEntry ? simulation->newEntry->Attempts : 0;
         r.unitsBought = simulation->newEntry ? simulation->newEntry->UnitsBought : 0;
         r.stalled = true;
+        r.timedBattles = timedSinceWin;
         outcome.records.push_back(r);
     } else {
-        std::ifstream in(GameplaySimulation::CsvPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        outcome.csv = text.str();
+        std::string why;
+        if (!FileReader::Read(GameplaySimulation::CsvPath(), FileReader::MAX_TABLE_BYTES, outcome.csv, why))
+            Log::Error("the play-through's CSV " + GameplaySimulation::CsvPath() + " cannot be read: " + why);
     }
     return outcome;
 }

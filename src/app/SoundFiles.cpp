@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileReader.h"
 #include "shell/AudioManager.h"
 #include "shell/SoundSynth.h"
 
@@ -56,11 +57,13 @@ double Readable(double seconds) {
 }
 
 bool ReadJson(const fs::path& file, nlohmann::ordered_json& json, std::string& error) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (!in || json.is_discarded() || !json.is_object()) {
+    std::string text, why;
+    if (!FileReader::Read(file, FileReader::MAX_TEXT_BYTES, text, why)) {
+        error = file.string() + ": cannot be read: " + why;
+        return false;
+    }
+    json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
         error = file.string() + ": not a JSON object";
         return false;
     }

@@ -23,9 +23,10 @@ const ArmyRules& ArmyRules::Get() {
     return builtIn;
 }
 
-int32_t ArmyRules::CostAfter(int32_t timesBought) const {
-    const int64_t cost = int64_t{timesBought} * CostStep + FirstCost;
-    return static_cast<int32_t>(std::clamp<int64_t>(cost, INT32_MIN, INT32_MAX));
+int32_t ArmyRules::CostAfter(int64_t timesBought) const {
+    // A 32-bit count times a 32-bit step cannot overflow 64 bits; the result is then clamped.
+    const int64_t cost = std::max<int64_t>(timesBought, 0) * CostStep + FirstCost;
+    return static_cast<int32_t>(std::clamp<int64_t>(cost, 0, INT32_MAX));
 }
 
 const UnitType* ArmyRules::FixedKindAfter(int32_t timesBought) const {

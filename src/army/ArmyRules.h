@@ -33,8 +33,9 @@ public:
 
     /// The loaded rules, or the built-in ones.
     static const ArmyRules& Get();
-    /// Price of the purchase made after `timesBought` completed ones (kept within 32 bits).
-    int32_t CostAfter(int32_t timesBought) const;
+    /// Price of the purchase made after `timesBought` completed ones (a negative count prices as none;
+    /// the price is kept within 32 bits, so a damaged counter never wraps to a price that pays).
+    int32_t CostAfter(int64_t timesBought) const;
     /// The kind fixed for the purchase after `timesBought` completed ones, if any.
     const UnitType* FixedKindAfter(int32_t timesBought) const;
 };

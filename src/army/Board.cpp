@@ -3,6 +3,7 @@
 #include "army/ArmyRules.h"
 #include "army/Slot.h"
 #include "army/Squad.h"
+#include "battle/Battlefield.h"
 #include "battle/References.h"
 #include "battle/UnitController.h"
 #include "persistence/PlayerPrefs.h"
@@ -34,10 +35,22 @@ void Board::Awake() {
         _slots.emplace_back(slot);
     }
     Slot::SlotModifiedEvent.Add(this, &Board::CheckSaveBoard);
+    PlayerPrefs::ResaveEvent.Add(this, &Board::Resave);
+    Battlefield::BattleButtonPressedEvent.Add(this, &Board::BattleStarting);
 }
 
 void Board::OnDestroy() {
     Slot::SlotModifiedEvent.Remove(this, &Board::CheckSaveBoard);
+    PlayerPrefs::ResaveEvent.Remove(this, &Board::Resave);
+    Battlefield::BattleButtonPressedEvent.Remove(this, &Board::BattleStarting);
+}
+
+void Board::Resave() {
+    if (PlayerSide && _slotsAreTheArmy) SaveBoard();
+}
+
+void Board::BattleStarting() {
+    _slotsAreTheArmy = false;
 }
 
 std::vector<Slot*> Board::Slots() const {
@@ -152,6 +165,7 @@ void Board::SaveBoard() {
 
 void Board::LoadBoard() {
     ClearSlots();
+    _slotsAreTheArmy = true;
     SaveStore* store = PlayerPrefs::Saves();
     if (!store) {
         Log::Error("Board " + std::to_string(BoardId) + ": no save store to load from");

@@ -62,8 +62,13 @@ public:
 
 private:
     bool LoadSlot(int index);
+    void Resave();
+    void BattleStarting();
 
     std::vector<Ref<Slot>> _slots;
+    // True from a load until the battle starts: only then are the slots the player's whole army (battle
+    // deaths empty slots without storing), so only then may a resave write them.
+    bool _slotsAreTheArmy = false;
 };
 
 } // namespace ostrel

@@ -33,8 +33,8 @@ const bool kFlagRegistered =
 } // namespace
 
 void GameplaySimulation::Fields(FieldVisitor& v) {
-    v("TimeScale", TimeScale);
-    v("StopAtRound", StopAtRound);
+    v.InRange("TimeScale", TimeScale, 1, 100); // 0 or less would never end a battle
+    v.NonNegative("StopAtRound", StopAtRound);
     v("Battlefield", Battlefield);
     v("UnitSpawner", UnitSpawner);
     v("UnitDragDrop", UnitDragDrop);

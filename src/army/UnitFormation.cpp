@@ -3,8 +3,8 @@
 namespace ostrel {
 
 void UnitFormation::Fields(FieldVisitor& v) {
-    v("XOffset", XOffset);
-    v("YOffset", YOffset);
+    v.InRange("XOffset", XOffset, -100, 100);
+    v.InRange("YOffset", YOffset, -100, 100);
     v("Levels", Levels);
 }
 

@@ -1,5 +1,7 @@
 #include "army/UnitSpawner.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -52,12 +54,13 @@ void ClearPendingRecord(SaveStore& store) {
 
 void UnitSpawner::Fields(FieldVisitor& v) {
     v("Board", Board);
-    v("TimesBought", TimesBought);
+    v.InRange("TimesBought", TimesBought, 0, MAX_TIMES_BOUGHT);
     v("SpawningOrb", _spawningOrb);
 }
 
 void UnitSpawner::Awake() {
     Load();
+    PlayerPrefs::ResaveEvent.Add(this, &UnitSpawner::Resave);
 }
 
 Squad* UnitSpawner::LastSpawnedSquad() const {
@@ -73,6 +76,7 @@ void UnitSpawner::Start() {
 }
 
 void UnitSpawner::OnDestroy() {
+    PlayerPrefs::ResaveEvent.Remove(this, &UnitSpawner::Resave);
     Battlefield::BattleButtonPressedEvent.Remove(this, &UnitSpawner::ForceAnimationFinish);
     if (GameObject* orb = _spawningOrb.Get()) Tween::Kill(orb->transform(), false);
     if (Squad* squad = _lastSpawnedSquad.Get()) Tween::Kill(squad->transform(), true);
@@ -85,13 +89,24 @@ void UnitSpawner::Save() {
         Log::Error("UnitSpawner: no save store to write TimesBought to");
 }
 
+// After lost writes: the counter as the game holds it, and no pending record for a purchase that has been
+// completed in memory since (its completion's commit may be the one that was lost).
+void UnitSpawner::Resave() {
+    Save();
+    if (SaveStore* store = PlayerPrefs::Saves(); store && !_purchaseOpen) ClearPendingRecord(*store);
+}
+
 void UnitSpawner::Load() {
     SaveStore* store = PlayerPrefs::Saves();
     if (!store || !store->KeyExists(TIMES_BOUGHT_KEY)) return;
     SaveResult<int32_t> stored = store->GetInt(TIMES_BOUGHT_KEY);
-    if (stored)
-        TimesBought = *stored;
-    else
+    if (stored) {
+        TimesBought = std::clamp(*stored, 0, MAX_TIMES_BOUGHT);
+        if (TimesBought != *stored)
+            Log::Error("UnitSpawner: stored " + TIMES_BOUGHT_KEY + " " + std::to_string(*stored) +
+                       " is outside 0 to " + std::to_string(MAX_TIMES_BOUGHT) + "; loaded as " +
+                       std::to_string(TimesBought));
+    } else
         Log::Error("UnitSpawner: " + TIMES_BOUGHT_KEY + " unreadable (" + stored.Message() + "); kept " +
                    std::to_string(TimesBought));
 }
@@ -101,7 +116,7 @@ int32_t UnitSpawner::Cost() const {
 }
 
 int32_t UnitSpawner::NextCost() const {
-    return ArmyRules::Get().CostAfter(TimesBought + 1);
+    return ArmyRules::Get().CostAfter(int64_t{TimesBought} + 1);
 }
 
 bool UnitSpawner::HasPendingPurchase() {
@@ -151,12 +166,19 @@ bool UnitSpawner::OnBuyUnitClicked(bool skipDialog) {
             store->SetInt(PENDING_PRICE_KEY, Cost());
         }
     }
-    if (batch) batch->Commit();
+    // A purchase whose payment did not reach the store (a full device) does not happen: the balance shown
+    // is the stored one, and the store's failure notice says why.
+    if (batch && !batch->Commit() && !refusal) {
+        Log::Error("UnitSpawner: the purchase could not be saved; it is refused");
+        PlaySound(FxType::PurchaseFail);
+        return false;
+    }
     if (refusal) {
         RefusalMessage::Show(*refusal);
         PlaySound(FxType::PurchaseFail);
         return false;
     }
+    _purchaseOpen = true;
     if (skipDialog)
         FinalizeUnitPurchase(squad, false);
     else
@@ -208,7 +230,8 @@ void UnitSpawner::FinalizeUnitPurchase(Squad* squadPrefab, bool animate) {
     }
     ostrel::Board* board = Board.Get();
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
-    ++TimesBought;
+    _purchaseOpen = false;
+    if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
     Save();
     if (SaveStore* store = PlayerPrefs::Saves()) ClearPendingRecord(*store);
     UnitPurchaseFinalized.Invoke();
@@ -288,7 +311,7 @@ void UnitSpawner::SettlePendingPurchase() {
     std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
     ClearPendingRecord(*store);
     if (kind && references && references->GetSquad(*kind) && freeSlot) {
-        ++TimesBought;
+        if (TimesBought < std::numeric_limits<int32_t>::max()) ++TimesBought;
         Save();
         store->SetEnum(board->TypeKey(freeSlot->Id), *kind);
         store->SetInt(board->LevelKey(freeSlot->Id), 0);

@@ -49,6 +49,10 @@ public:
     /// Stops the orb and finishes the last squad's growth.
     void OnDestroy() override;
 
+    /// The most purchases content or a store may count: far beyond any game, and its price stays well
+    /// inside 32 bits. A stored count outside 0 to this is damage, loaded as the nearest bound with a log
+    /// line.
+    static constexpr int32_t MAX_TIMES_BOUGHT = 1000000;
     /// Price of the next purchase, by the content's price rule (ArmyRules): 10, 40, 70, 100, ...
     int32_t Cost() const;
     /// Price of the purchase after the next: Cost once the pending purchase is completed.
@@ -86,6 +90,9 @@ private:
 
     Ref<GameObject> _spawningOrb;
     Ref<Squad> _lastSpawnedSquad;
+    // A purchase paid for whose dialog is still open: its pending record must stay in the store.
+    bool _purchaseOpen = false;
+    void Resave();
 };
 
 } // namespace ostrel

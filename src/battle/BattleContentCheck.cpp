@@ -1,11 +1,14 @@
 #include "battle/BattleContentCheck.h"
 
+#include <map>
 #include <set>
 
 #include "army/ArmyRules.h"
+#include "army/Board.h"
 #include "army/FormationOneToNine.h"
 #include "army/FormationSingle.h"
 #include "army/Squad.h"
+#include "battle/Battlefield.h"
 #include "battle/StatVariable.h"
 #include "battle/UnitController.h"
 #include "battle/UnitData.h"
@@ -13,9 +16,12 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/LayerNames.h"
 #include "platform/core/ResourceStore.h"
+#include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "progression/CardsMgr.h"
+#include "progression/EnemyGenerator.h"
 
 namespace ostrel {
 
@@ -186,6 +192,69 @@ void CheckSquad(const Squad& squad, Report& report) {
         report.Add(&squad, "/MaxLevel", "the first merge needs Infantry level 1");
 }
 
+// Two squad templates of one kind: a bought squad of the second is stored as its kind and comes back as
+// the first.
+void CheckDistinctKinds(const ResourceStore& resources, Report& report) {
+    std::map<UnitType, const Squad*> first;
+    for (const Squad* squad : resources.FindAll<Squad>()) {
+        const UnitController* unit = squad->UnitPrefabOf(false);
+        if (!unit) continue;
+        auto [at, fresh] = first.emplace(unit->UnitType, squad);
+        if (!fresh)
+            report.Add(squad, "/_enemyUnitPrefab",
+                       "a second squad template of the kind " + KindName(unit->UnitType) +
+                           " (the first is \"" + resources.PathOf(at->second->gameObject()) +
+                           "\"): squads are stored by kind and would come back as the first");
+    }
+}
+
+template <class T> void Collect(const GameObject& go, std::vector<const T*>& out) {
+    for (const T* c : go.GetComponents<T>())
+        out.push_back(c);
+    for (size_t i = 0; i < go.childCount(); ++i)
+        Collect(*go.GetChild(i), out);
+}
+
+template <class T> std::vector<const T*> AllIn(const Scene& scene) {
+    std::vector<const T*> out;
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        Collect(*scene.GetRoot(i), out);
+    return out;
+}
+
+void CheckCatalogue(const CardsMgr& cards, const ResourceStore& resources, Report& report) {
+    if (cards.SquadPrefabs.empty()) {
+        report.Add(&cards, "/SquadPrefabs",
+                   "the catalogue is empty: it needs a squad template of every kind");
+        return;
+    }
+    std::map<UnitType, size_t> kinds;
+    std::map<const Squad*, size_t> listed;
+    for (size_t i = 0; i < cards.SquadPrefabs.size(); ++i) {
+        const std::string at = "/SquadPrefabs/" + std::to_string(i);
+        const Squad* squad = cards.SquadPrefabs[i].Get();
+        if (!squad) {
+            report.Add(&cards, at, "no squad template");
+            continue;
+        }
+        if (auto [it, fresh] = listed.emplace(squad, i); !fresh) {
+            report.Add(&cards, at,
+                       "\"" + resources.PathOf(squad->gameObject()) + "\" is listed twice (also at " +
+                           std::to_string(it->second) + ")");
+            continue;
+        }
+        const UnitController* unit = squad->UnitPrefabOf(false);
+        if (!unit) continue; // the squad's own check says so
+        if (auto [it, fresh] = kinds.emplace(unit->UnitType, i); !fresh)
+            report.Add(&cards, at,
+                       "a second template of the kind " + KindName(unit->UnitType) + " (the first at " +
+                           std::to_string(it->second) + ")");
+    }
+    for (const auto& [name, value] : DescribeEnum(UnitType{}).Entries())
+        if (!kinds.count(static_cast<UnitType>(value)))
+            report.Add(&cards, "/SquadPrefabs", "no squad template of the kind " + name);
+}
+
 } // namespace
 
 std::string BattleContentCheck::UnitTemplates(const ResourceStore& resources) {
@@ -194,6 +263,41 @@ std::string BattleContentCheck::UnitTemplates(const ResourceStore& resources) {
         CheckUnit(*unit, FirstCost(resources), report);
     for (const Squad* squad : resources.FindAll<Squad>())
         CheckSquad(*squad, report);
+    CheckDistinctKinds(resources, report);
+    return report.text();
+}
+
+std::string BattleContentCheck::BattleScene(const Scene& scene, const ResourceStore& resources) {
+    Report report(resources);
+    const GameObject* first = scene.GetRoot(0);
+    if (!first) return "scene \"" + scene.name() + "\": the scene is empty: it cannot run battles\n";
+    auto missing = [&](const std::string& what) { report.Add(first, "", what + " in the scene"); };
+
+    std::vector<const Battlefield*> battlefields = AllIn<Battlefield>(scene);
+    if (battlefields.empty()) missing("no Battlefield");
+    for (const Battlefield* battlefield : battlefields)
+        if (!battlefield->PlayerBoard)
+            report.Add(battlefield, "/PlayerBoard", "the Battlefield needs the PlayerBoard");
+
+    std::vector<const EnemyGenerator*> generators = AllIn<EnemyGenerator>(scene);
+    if (generators.empty()) missing("no EnemyGenerator");
+    for (const EnemyGenerator* generator : generators)
+        if (!generator->Board)
+            report.Add(generator, "/Board",
+                       "the EnemyGenerator needs the enemy's Board, or battles are empty");
+
+    std::map<int32_t, const Board*> ids;
+    for (const Board* board : AllIn<Board>(scene))
+        if (auto [at, fresh] = ids.emplace(board->BoardId, board); !fresh)
+            report.Add(board, "/BoardId",
+                       "BoardId " + std::to_string(board->BoardId) + " is also the id of \"" +
+                           at->second->gameObject()->GetName() +
+                           "\": each board keeps its slots in the store under its own id");
+
+    std::vector<const CardsMgr*> catalogues = AllIn<CardsMgr>(scene);
+    if (catalogues.empty()) missing("no CardsMgr");
+    for (const CardsMgr* cards : catalogues)
+        CheckCatalogue(*cards, resources, report);
     return report.text();
 }
 

@@ -4,6 +4,7 @@
 namespace ostrel {
 
 class ResourceStore;
+class Scene;
 
 /// What the battle cannot do without in the unit templates, checked once the content has loaded so a
 /// bad kind stops the game at start-up instead of failing quietly in the middle of a battle.
@@ -18,7 +19,15 @@ public:
     /// Squad templates: on the "Squad" layer with their own collider, both unit templates of one kind,
     /// a formation that fills every level an enemy squad is drawn at (0-8) or, for a player's kind,
     /// exactly the levels up to MaxLevel; Infantry mergeable once.
+    /// Squad templates also carry distinct kinds: the store keeps a squad by its kind and brings it
+    /// back as the catalogue's template of that kind.
     static std::string UnitTemplates(const ResourceStore& resources);
+
+    /// What the battles need of the scene that runs them (`scene`, before it is loaded), said at the
+    /// loaded field: a Battlefield with its PlayerBoard, an EnemyGenerator with its Board, boards of
+    /// distinct BoardIds (each keeps its slots in the store under its id), and a CardsMgr whose
+    /// SquadPrefabs hold one template of every kind, none twice.
+    static std::string BattleScene(const Scene& scene, const ResourceStore& resources);
 };
 
 } // namespace ostrel

@@ -13,6 +13,7 @@
 #include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/device/PublisherSdk.h"
 #include "platform/storage/StoreBatch.h"
 #include "progression/CardsMgr.h"
@@ -52,6 +53,7 @@ template <class T> std::vector<T*> Live(const std::vector<Ref<T>>& list) {
 void Battlefield::Fields(FieldVisitor& v) {
     v("PlayerBoard", PlayerBoard);
     v("MoneyEarnedThisBattle", MoneyEarnedThisBattle);
+    v("MaxBattleSeconds", MaxBattleSeconds);
 }
 
 void Battlefield::Awake() {
@@ -72,6 +74,8 @@ void Battlefield::OnDestroy() {
 }
 
 void Battlefield::LoadNewBattle() {
+    // A battle left without an end (a developer's reload) keeps its kill money.
+    if (Money::HoldingEarnings()) Money::CommitEarnings();
     // The last battles' writes go into the store's file now (when they are many), while nothing moves.
     PlayerPrefs::Checkpoint();
     if (FloatVariable* earned = MoneyEarnedThisBattle.Get()) earned->ResetValue();
@@ -94,6 +98,9 @@ void Battlefield::LoadNewBattle() {
 }
 
 void Battlefield::StartBattle() {
+    // After lost writes, the army goes into the store whole while the board still holds all of it.
+    if (PlayerPrefs::WritesLost()) PlayerPrefs::Batch();
+    Money::HoldEarnings();
     VibrationMgr::Vibrate(VibrationType::LightImpact);
     BattleButtonPressedEvent.Invoke();
     for (Squad* squad : Live(References::AliveSquads()))
@@ -101,6 +108,8 @@ void Battlefield::StartBattle() {
     for (Slot* slot : Live(References::ExistingSlots()))
         slot->DeactivateView();
     BattleInProgress = true;
+    _battleStartedAt = Time::timeAsDouble();
+    _decidedOnTime = false;
     CheckForBattleEnd(nullptr);
     PlaySound(FxType::BattleStartHorn, 0.6f);
     BattleStartedEvent.Invoke();
@@ -133,12 +142,18 @@ void Battlefield::EndBattle(bool playerWon) {
     for (Squad* squad : Live(References::AliveSquads()))
         squad->EndFight(true);
     BattleInProgress = false;
-    if (playerWon) {
-        // The raised level and the card it owes are stored together.
+    {
+        // The battle's kill money, its result and the chest card a victory owes reach the store together
+        // or not at all.
         std::unique_ptr<StoreBatch> batch = PlayerPrefs::Batch();
-        Storage::BattlefieldLevel.Increase(1);
-        if (BattleRules::Get().ChestAt(Storage::BattlefieldLevel.Value())) Storage::ChestCardOwed.SetValue(1);
-        if (batch) batch->Commit();
+        Money::CommitEarnings();
+        if (playerWon) {
+            Storage::BattlefieldLevel.Increase(1);
+            if (BattleRules::Get().ChestAt(Storage::BattlefieldLevel.Value()))
+                Storage::ChestCardOwed.SetValue(1);
+        }
+    }
+    if (playerWon) {
         PlaySound(FxType::VictoryCheering, 0.5f);
         StartCoroutine(DelayedShowVictoryDialog());
     } else {
@@ -147,6 +162,25 @@ void Battlefield::EndBattle(bool playerWon) {
     }
     BattleEndedEvent.Invoke(playerWon);
     PublisherSdk::GameFinished(playerWon, 0, StoredLevelText());
+}
+
+void Battlefield::Update() {
+    if (!BattleInProgress || !(MaxBattleSeconds > 0)) return;
+    if (Time::timeAsDouble() - _battleStartedAt < MaxBattleSeconds) return;
+    const float player = SideHealth(true), enemy = SideHealth(false);
+    Log::Info("Battlefield: the battle reached " + std::to_string(static_cast<int>(MaxBattleSeconds)) +
+              " s; health left: player " + std::to_string(player) + ", enemy " + std::to_string(enemy));
+    _decidedOnTime = true;
+    EndBattle(player > enemy);
+}
+
+float Battlefield::SideHealth(bool playerSide) {
+    float total = 0;
+    for (const Ref<UnitController>& entry : References::AliveUnits())
+        if (UnitController* unit = entry.Get();
+            unit && unit->PlayerSide() == playerSide && unit->UnitState != UnitState::Dead)
+            total += unit->Health();
+    return total;
 }
 
 void Battlefield::OnMoneyAdded(int32_t amount) {

@@ -19,6 +19,10 @@ class UnitController;
 /// An even level's victory stores the card it owes with the raised level; the chest grants it 1.2 s
 /// later, or the next start does when the game ended in between.
 ///
+/// A battle always ends: one still going after MaxBattleSeconds of game time (healers out-healing the
+/// only damage left, a unit that can never reach its target) goes to the side with more total health
+/// left, the enemy's on a tie.
+///
 /// The first load runs in Start, after every other component's Start in the scene's first frame
 /// (FIRST_LOAD_ORDER), so a step that tops the balance up before the first battle always counts into
 /// that battle's earnings.
@@ -26,6 +30,8 @@ class Battlefield : public Component {
 public:
     /// Start order of the first load: after every other component of the scene.
     static constexpr int FIRST_LOAD_ORDER = 10000;
+    /// One battle cycle per object: a second would load every battle twice.
+    static constexpr bool ONE_PER_OBJECT = true;
 
     /// Raised at the end of every load.
     Event<> BattlefieldLoadedEvent;
@@ -41,8 +47,10 @@ public:
     Ref<FloatVariable> MoneyEarnedThisBattle;
     /// True from the start of a battle until its end.
     bool BattleInProgress = false;
+    /// Game time after which a battle is decided by the health left on each side (0: never).
+    float MaxBattleSeconds = 180.0f;
 
-    /// Editor fields "PlayerBoard" and "MoneyEarnedThisBattle".
+    /// Editor fields "PlayerBoard", "MoneyEarnedThisBattle" and "MaxBattleSeconds".
     void Fields(FieldVisitor& v) override;
     /// Finds the enemy generator on the same object and listens to unit removals and money additions.
     void Awake() override;
@@ -63,6 +71,12 @@ public:
     void EndBattle(bool playerWon);
     /// Counts every money addition into MoneyEarnedThisBattle.
     void OnMoneyAdded(int32_t amount);
+    /// Ends a battle that has reached MaxBattleSeconds.
+    void Update() override;
+    /// True when the last battle that ended was decided at MaxBattleSeconds.
+    bool LastBattleDecidedOnTime() const { return _decidedOnTime; }
+    /// The total health of one side's living units.
+    static float SideHealth(bool playerSide);
 
 private:
     Routine DelayedShowVictoryDialog();
@@ -71,6 +85,8 @@ private:
     Routine DelayedLoadNewBattle();
 
     Ref<EnemyGenerator> _enemyGenerator;
+    double _battleStartedAt = 0;
+    bool _decidedOnTime = false;
 };
 
 } // namespace ostrel

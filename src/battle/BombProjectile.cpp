@@ -6,11 +6,11 @@
 namespace ostrel {
 
 void BombProjectile::Fields(FieldVisitor& v) {
-    v("Damage", Damage);
-    v("Speed", Speed);
+    v.InRange("Damage", Damage, 0, 1e6);
+    v.InRange("Speed", Speed, 0, 100);
     v("YMovementCurve", YMovementCurve);
     v("PSName", PSName);
-    v.NonNegative("AoESize", AoESize);
+    v.InRange("AoESize", AoESize, 0, 100);
 }
 
 void BombProjectile::Start() {

@@ -20,7 +20,7 @@ template <class V> bool SameBits(const V& a, const V& b) {
 } // namespace
 
 void FightingBehavior::Fields(FieldVisitor& v) {
-    v("Range", Range);
+    v.InRange("Range", Range, 0, 1e4); // squared metres: 100 m at most
 }
 
 void FightingBehavior::Awake() {

@@ -9,9 +9,9 @@
 namespace ostrel {
 
 void FireProjectile::Fields(FieldVisitor& v) {
-    v("Damage", Damage);
-    v("Speed", Speed);
-    v("Duration", Duration);
+    v.InRange("Damage", Damage, 0, 1e6);
+    v.InRange("Speed", Speed, 0, 100);
+    v.InRange("Duration", Duration, 0, 3600);
     v("PlayerSide", PlayerSide);
 }
 

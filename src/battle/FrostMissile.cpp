@@ -6,11 +6,11 @@
 namespace ostrel {
 
 void FrostMissile::Fields(FieldVisitor& v) {
-    v("Damage", Damage);
-    v("Speed", Speed);
-    v("FreezeTime", FreezeTime);
+    v.InRange("Damage", Damage, 0, 1e6);
+    v.InRange("Speed", Speed, 0, 100);
+    v.InRange("FreezeTime", FreezeTime, 0, 3600);
     v("PSName", PSName);
-    v.NonNegative("AoESize", AoESize);
+    v.InRange("AoESize", AoESize, 0, 100);
 }
 
 void FrostMissile::Start() {

@@ -12,7 +12,7 @@ public:
     float Damage = 0;
 
     /// Editor field "Damage".
-    void Fields(FieldVisitor& v) override { v("Damage", Damage); }
+    void Fields(FieldVisitor& v) override { v.InRange("Damage", Damage, 0, 1e6); }
     /// Deals the hit at `hitPos`.
     virtual void OnHit(const glm::vec3& hitPos) = 0;
 };

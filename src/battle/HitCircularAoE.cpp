@@ -9,7 +9,7 @@ namespace ostrel {
 
 void HitCircularAoE::Fields(FieldVisitor& v) {
     v("PSName", PSName);
-    v.NonNegative("AoESize", AoESize);
+    v.InRange("AoESize", AoESize, 0, 100);
 }
 
 void HitCircularAoE::Awake() {

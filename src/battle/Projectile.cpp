@@ -9,8 +9,8 @@
 namespace ostrel {
 
 void Projectile::Fields(FieldVisitor& v) {
-    v("Damage", Damage);
-    v("Speed", Speed);
+    v.InRange("Damage", Damage, 0, 1e6);
+    v.InRange("Speed", Speed, 0, 100);
     v("YMovementCurve", YMovementCurve);
     v("HitPS", HitPS);
     v("PlayerSide", PlayerSide);

@@ -1,5 +1,7 @@
 #include "battle/StatVariable.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace ostrel {
@@ -9,7 +11,16 @@ void StatVariable::Fields(FieldVisitor& v) {
     v("Sprite", Sprite);
     v("StatType", StatType);
     v("Values", Values);
-    v("SliderMaxValue", SliderMaxValue);
+    // Health above 0 (a unit with none is dead before it fights), damage and heal 0 or more, speed 0 or
+    // more; none absurd.
+    const bool hp = StatType == StatType::HP;
+    const float most = StatType == StatType::Speed ? 100.0f : 1e6f;
+    v.Require("Values",
+              std::all_of(Values.begin(), Values.end(),
+                          [&](float x) { return (hp ? x > 0 : x >= 0) && x <= most; }),
+              std::string(hp ? "health values must be above 0" : "values must not be negative") +
+                  " and at most " + (StatType == StatType::Speed ? "100" : "1000000"));
+    v.NonNegative("SliderMaxValue", SliderMaxValue);
 }
 
 float StatVariable::GetValue(int level) const {

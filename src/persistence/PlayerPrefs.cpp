@@ -6,7 +6,23 @@
 namespace ostrel {
 
 void PlayerPrefs::Bind(StoreDatabase* database) {
+    if (s_database && s_database != database) {
+        s_database->SetFailureHandler({});
+        s_database->SetResaveHandler({});
+    }
     s_database = database;
+    if (!database) return;
+    database->SetFailureHandler([](const StoreDatabase::WriteFailure& failure) {
+        SaveFailedEvent.Invoke(failure.deviceFull, failure.first);
+    });
+    database->SetResaveHandler([] {
+        Log::Warning("storage: writes were lost; saving the board, the purchases and the cards again");
+        ResaveEvent.Invoke();
+    });
+}
+
+bool PlayerPrefs::WritesLost() {
+    return s_database && s_database->WritesLost();
 }
 
 bool PlayerPrefs::Ready(const char* what) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/StaticEvent.h"
+
 namespace ostrel {
 
 class StoreBatch;
@@ -17,6 +19,16 @@ class PlayerPrefs {
 public:
     /// Binds the open store database (null unbinds); the caller keeps it alive while bound.
     static void Bind(StoreDatabase* database);
+
+    /// Raised after every write or commit of the bound store that failed, with true when the device is
+    /// full and true again when it is the first failure since the store last held everything.
+    static inline StaticEvent<bool, bool> SaveFailedEvent;
+    /// Raised inside the first batch after a failed write: each owner of state the game holds in memory
+    /// (the board, the purchase counter, the card counts) writes it again, so that once space returns
+    /// the next commit stores the whole current state.
+    static inline StaticEvent<> ResaveEvent;
+    /// True from a failed write until a resaving batch has committed.
+    static bool WritesLost();
     static bool IsBound() { return s_database != nullptr; }
 
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

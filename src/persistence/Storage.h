@@ -32,13 +32,16 @@ public:
     /// every family is unlocked.
     static std::optional<Skin::SkinResult> GetRandomSkinToUnlock();
 
-    /// The current battlefield level: raised by one on every won battle.
-    static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0};
-    /// 1 from an even level's victory until its chest's card is granted: a process ended in between
+    /// The highest level a store may hold; anything above it is damage, read as this.
+    static constexpr int32_t MAX_LEVEL = 1000000;
+    /// The current battlefield level: raised by one on every won battle; a stored level outside 0 to
+    /// MAX_LEVEL reads as the nearest bound.
+    static inline PersistenceStorage::IntProperty BattlefieldLevel{"BattlefieldLevel", 0, 0, MAX_LEVEL};
+    /// 1 from a chest level's victory until its chest's card is granted: a process ended in between
     /// gets the card at the next start.
-    static inline PersistenceStorage::IntProperty ChestCardOwed{"ChestCardOwed", 0};
-    /// The player's money.
-    static inline PersistenceStorage::IntProperty Money{"Money", 0};
+    static inline PersistenceStorage::IntProperty ChestCardOwed{"ChestCardOwed", 0, 0, 1};
+    /// The player's money; a negative stored balance reads as 0.
+    static inline PersistenceStorage::IntProperty Money{"Money", 0, 0, INT32_MAX};
 
     /// The display-only main currency.
     static int64_t CurrencyMain() { return _CurrencyMain.Value(); }

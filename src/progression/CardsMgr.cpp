@@ -24,6 +24,7 @@ void CardsMgr::Awake() {
     SerializedSceneSingleton<CardsMgr>::Awake();
     CardsCount.clear();
     Load();
+    PlayerPrefs::ResaveEvent.Add(this, &CardsMgr::Save);
     if (SquadPrefabs.empty() || !UnitOf(SquadPrefabs.front().Get())) {
         Log::Error("CardsMgr: SquadPrefabs has no starting squad template");
         return;
@@ -34,6 +35,10 @@ void CardsMgr::Awake() {
     UnitType kind = UnitOf(starter)->UnitType;
     if (GetCount(kind) == 0) CardsCount[kind] = 1;
     if (!IsUnlocked(starter)) UnlockedSquads.emplace_back(starter);
+}
+
+void CardsMgr::OnDestroy() {
+    PlayerPrefs::ResaveEvent.Remove(this, &CardsMgr::Save);
 }
 
 const UnitController* CardsMgr::UnitOf(const Squad* squad) {
@@ -140,7 +145,12 @@ void CardsMgr::Load() {
             Log::Error("CardsMgr: SquadPrefabs entry " + std::to_string(i) + " has no unit template");
             continue;
         }
-        int32_t count = store->GetInt(CountKey(static_cast<int>(i)), 0);
+        const int32_t stored = store->GetInt(CountKey(static_cast<int>(i)), 0);
+        const int32_t count = std::clamp(stored, 0, MAX_CARD_COUNT);
+        if (count != stored)
+            Log::Error("CardsMgr: stored " + CountKey(static_cast<int>(i)) + " " + std::to_string(stored) +
+                       " is outside 0 to " + std::to_string(MAX_CARD_COUNT) + "; loaded as " +
+                       std::to_string(count));
         CardsCount[unit->UnitType] = count;
         if (count > 0) UnlockedSquads.emplace_back(squad);
     }

@@ -30,11 +30,16 @@ public:
     std::vector<Ref<Squad>> UnlockedSquads;
     /// Cards held per kind.
     std::map<UnitType, int32_t> CardsCount;
+    /// The most cards of a kind a store may count (the top card level needs 17); a stored count outside
+    /// 0 to this is damage, loaded as the nearest bound with a log line.
+    static constexpr int32_t MAX_CARD_COUNT = 1000000;
 
     /// Editor fields "SquadPrefabs", "PlayerSquads" and "UnlockedSquads" (the counts come from the store).
     void Fields(FieldVisitor& v) override;
     /// Loads the stored counts, then grants the starting kind its first card if it has none.
     void Awake() override;
+    /// Stops resaving the counts.
+    void OnDestroy() override;
 
     /// The first template whose unit is of that kind, or null.
     Squad* GetSquad(UnitType type) const;

@@ -10,7 +10,7 @@ public:
 
     void Fields(FieldVisitor& v) override {
         PoolableObject::Fields(v);
-        v("LifeTime", LifeTime);
+        v.InRange("LifeTime", LifeTime, 0, 3600);
     }
     void OnSpawned() override;
     void Update() override;

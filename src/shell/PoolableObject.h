@@ -14,7 +14,8 @@ public:
     bool awakeCalled = false;   // kept for the editor; unused
 
     void Fields(FieldVisitor& v) override {
-        v("poolCount", poolCount);
+        // Every copy is made at start: a pool of millions would never finish loading.
+        v.InRange("poolCount", poolCount, 0, 1000);
         v("poolDeactivation", poolDeactivation);
     }
 

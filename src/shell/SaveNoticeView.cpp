@@ -1,5 +1,6 @@
 #include "shell/SaveNoticeView.h"
 
+#include "persistence/PlayerPrefs.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -8,6 +9,30 @@ namespace ostrel {
 void SaveNoticeView::Fields(FieldVisitor& v) {
     v("panel", panel);
     v("messageText", messageText);
+    v("fullMessage", fullMessage);
+    v("failedMessage", failedMessage);
+}
+
+void SaveNoticeView::Awake() {
+    PlayerPrefs::SaveFailedEvent.Add(this, &SaveNoticeView::OnSaveFailed);
+}
+
+void SaveNoticeView::OnDestroy() {
+    PlayerPrefs::SaveFailedEvent.Remove(this, &SaveNoticeView::OnSaveFailed);
+}
+
+void SaveNoticeView::OnSaveFailed(bool deviceFull, bool first) {
+    if (!first) return;
+    // It stays until tapped: the progress is not being saved for as long as the device stays full.
+    StopAllCoroutines();
+    Show(deviceFull ? fullMessage : failedMessage);
+}
+
+void SaveNoticeView::Show(const std::string& message) {
+    GameObject* shown = panel.Get();
+    if (!shown) return;
+    if (Text* text = messageText.Get(); text && !message.empty()) text->SetText(Wrap(message, LINE_LENGTH));
+    shown->SetActive(true);
 }
 
 void SaveNoticeView::Start() {

@@ -13,7 +13,9 @@ class Text;
 /// Tells the player in the window that the save store found its file damaged when it was opened (the
 /// file moved aside and a fresh one started): a panel with the label's message, shown when the main
 /// scene starts and gone after a few seconds or at a tap. A label without text shows the store's own
-/// report instead.
+/// report instead. The same panel tells, the first time a save fails after the store last held
+/// everything, that the progress cannot be saved (`fullMessage` when the device is full, else
+/// `failedMessage`), until tapped; the game keeps trying at its next commits.
 class SaveNoticeView : public Component {
 public:
     /// Seconds the notice stays up.
@@ -26,10 +28,21 @@ public:
     /// The message's label.
     Ref<Text> messageText;
 
-    /// Editor fields "panel" and "messageText".
+    /// What the panel says when a save fails on a full device.
+    std::string fullMessage;
+    /// What it says when a save fails for another reason.
+    std::string failedMessage;
+
+    /// Editor fields "panel", "messageText", "fullMessage" and "failedMessage".
     void Fields(FieldVisitor& v) override;
+    /// Listens to failed saves.
+    void Awake() override;
     /// Shows the waiting message, once.
     void Start() override;
+    /// Stops listening.
+    void OnDestroy() override;
+    /// A save failed: the notice, when it is the first failure since the store held everything.
+    void OnSaveFailed(bool deviceFull, bool first);
     /// Bound to a tap on the panel: hides it.
     void Dismiss();
 
@@ -40,6 +53,7 @@ public:
     static std::string Wrap(const std::string& text, size_t columns);
 
 private:
+    void Show(const std::string& message);
     Routine HideLater();
 };
 

@@ -11,6 +11,8 @@ template <class T> class SceneSingleton : public Component {
 public:
     /// The live instance, or null.
     static T* Instance() { return s_instance.Get(); }
+    /// A second one on the object would destroy the whole object at its Awake.
+    static constexpr bool ONE_PER_OBJECT = true;
 
     /// Subclasses that override Awake call this first, then do their own set-up.
     void Awake() override {

@@ -79,6 +79,22 @@ TEST(BalanceReportTest, TheDetailCsvReadsBackWhatItWrites) {
     EXPECT_EQ(SimulationDetailCsv::Format(Parse(text)), text);
 }
 
+// A level one of whose battles was decided at the battle time limit reads back as won, and is marked.
+TEST(BalanceReportTest, ALevelDecidedAtTheTimeLimitIsMarkedAndReadsBack) {
+    SimulationRecord timed;
+    timed.seed = 3;
+    timed.level = 12;
+    timed.winSeconds = 180;
+    timed.timedBattles = 2;
+    const std::string text = SimulationDetailCsv::Format({timed});
+    EXPECT_NE(text.find("3;12;0;0;180.00;0;time\n"), std::string::npos) << text;
+    std::string error;
+    std::vector<SimulationRecord> records = Parse(text, &error);
+    ASSERT_EQ(records.size(), 1u) << error;
+    EXPECT_FALSE(records[0].stalled);
+    EXPECT_GT(records[0].timedBattles, 0);
+}
+
 TEST(BalanceReportTest, RefusesWhatIsNotADetailCsv) {
     struct Case {
         std::string text, error;
@@ -91,7 +107,7 @@ TEST(BalanceReportTest, RefusesWhatIsNotADetailCsv) {
               "runs.csv: line 3: the level \"-1\" is not a level"},
              {header + "1;0;x;5;4.50;3;won\n", "runs.csv: line 2: the attempts \"x\" are not a count"},
              {header + "1;0;0;5;4.50;3;lost\n",
-              "runs.csv: line 2: the outcome \"lost\" is neither won nor stall"},
+              "runs.csv: line 2: the outcome \"lost\" is none of won, time and stall"},
          }) {
         std::string error;
         std::vector<SimulationRecord> records = Parse(c.text, &error);
@@ -128,8 +144,8 @@ TEST(BalanceReportTest, TheReportCommandMergesFilesIntoTablesAndAChart) {
               "ostrel report: seed 1 has level 0 twice: the same run is named twice\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(ReportCommand::Run({dir / "missing.csv"}, dir / "out", true), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "ostrel report: " + (dir / "missing.csv").string() + ": cannot be read\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ostrel report: " + (dir / "missing.csv").string() +
+                                                          ": cannot be read: No such file or directory\n");
 }
 
 } // namespace

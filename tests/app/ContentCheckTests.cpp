@@ -54,7 +54,11 @@ TEST(BattleContentCheck, EachBrokenRuleIsReportedAtItsField) {
         {"templates/units/Ghost_Enemy", R"("overrides": {)",
          R"("overrides": {"UnitController": {"UnitType": "Gloom"}, )",
          "templates/squads/Ghost.json: /components/0/_playerUnitPrefab: the player's unit is a Ghost but the "
-         "enemy's a Gloom\n"},
+         "enemy's a Gloom\n"
+         "templates/squads/Gloom.json: /components/0/_enemyUnitPrefab: a second squad template of the kind "
+         "Gloom "
+         "(the first is \"templates/squads/Ghost\"): squads are stored by kind and would come back as the "
+         "first\n"},
         {"templates/units/definitions/Archer", "[70, 84, 102, 122, 144, 168]", "[70, 84]",
          "templates/units/definitions/Archer.json: /children/0/components/0/Values: the health table of "
          "Archer has 2 "

@@ -1,6 +1,8 @@
 // A lost battle on the shipped main scene: the pause, the reload of the same level, and the defeat
 // dialog over the reloaded board with the battle's earnings and a hint that fits the board; its
 // continue only covers the screen a moment.
+#include <algorithm>
+
 #include "app/ArmyScene.h"
 #include "platform/ui/Text.h"
 #include "progression/FloatVariable.h"
@@ -57,7 +59,9 @@ TEST_F(DefeatDialogTest, TheLostLevelComesBackUnderTheDialogWithTheEarningsAndAH
         for (size_t i = 0; i < c.board.size(); ++i)
             playerBoard().SpawnSquad(c.board[i].first, c.board[i].second, PlayerSlot(static_cast<int>(i)),
                                      true);
-        Storage::Money.SetValue(c.money - 7);
+        // The battle's 7 coins bring the balance to the case's money (a stored balance is never negative,
+        // so "too little money" starts at 0 and ends at 7, still short of the first price).
+        Storage::Money.SetValue(std::max(0, c.money - 7));
         const int level = Storage::BattlefieldLevel.Value();
         const std::string layout = Stored(0) + "/" + Stored(1);
         Lose(7);

@@ -65,11 +65,23 @@ TEST_F(MainScreenTest, TheThemeChangesEveryTwoLevelsAndCyclesThroughTheFour) {
         int level;
         const char* theme;
     };
-    // A negative stored level (a damaged store) shows the first theme rather than reading before it.
+    // A negative stored level (a damaged store) reads as 0, with one log line, and shows the first theme.
     for (const Case& c : {Case{0, "Meadow"}, Case{1, "Meadow"}, Case{2, "Desert"}, Case{5, "Snow"},
                           Case{6, "Ashlands"}, Case{8, "Meadow"}, Case{-3, "Meadow"}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         StartScene(c.level);
+        if (c.level < 0) {
+            bool told = false;
+            for (const std::string& line : world.logLines()) {
+                const bool clamped =
+                    line.find("stored \"BattlefieldLevel\" is -3, outside 0 to") != std::string::npos;
+                told = told || clamped;
+                if (!clamped && (line.rfind("error:", 0) == 0 || line.rfind("warning:", 0) == 0))
+                    ADD_FAILURE() << "logged " << line;
+            }
+            EXPECT_TRUE(told);
+            world.ClearLog();
+        }
         GameObject* shown = themes().CurrentBG.Get();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->GetName(), std::string(c.theme) + "(Clone)");

@@ -1,5 +1,6 @@
 // Buying units on the shipped main scene: prices, refusals, the kind given, the unit-bought dialog,
 // the orb, and purchases that outlive the process that paid for them.
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/Money.h"
+#include "support/TestWorld.h"
 
 namespace ostrel {
 namespace {
@@ -56,6 +58,32 @@ TEST_F(UnitPurchaseTest, PricesRiseByTheContentsStepAndContinueAfterARestart) {
     EXPECT_EQ(Layout(playerBoard()).size() > 0, true);
     EXPECT_EQ(References::GetPlayerAliveSquads().size(), 4u) << "the starter and three bought squads";
     EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// A counter near the 32-bit limit (damaged content or store) prices at the largest value instead of
+// wrapping to a negative price that would pay the player.
+TEST(UnitSpawnerPrice, PricesNeverLeaveTheThirtyTwoBitRange) {
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const struct {
+        int32_t timesBought;
+        int32_t cost;
+        int32_t next;
+    } cases[] = {
+        {0, 10, 40},
+        {3, 100, 130},
+        {UnitSpawner::MAX_TIMES_BOUGHT, 30000010, 30000040},
+        {(most - 10) / 30, (most - 10) / 30 * 30 + 10, most},
+        {most - 1, most, most},
+        {most, most, most},
+        {-5, 10, 10},
+    };
+    test::TestWorld world; // the price rule is an asset, asked of the engine (its built-in values here)
+    for (const auto& c : cases) {
+        UnitSpawner spawner;
+        spawner.TimesBought = c.timesBought;
+        EXPECT_EQ(spawner.Cost(), c.cost) << c.timesBought;
+        EXPECT_EQ(spawner.NextCost(), c.next) << c.timesBought;
+    }
 }
 
 TEST_F(UnitPurchaseTest, AFullBoardIsToldBeforeMissingMoneyAndNothingChanges) {

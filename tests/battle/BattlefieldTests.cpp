@@ -6,6 +6,7 @@
 
 #include "army/GameplaySimulation.h"
 #include "battle/BattlefieldView.h"
+#include "battle/UnitBehavior.h"
 #include "battle/ViewSwitcher.h"
 #include "persistence/Storage.h"
 #include "platform/camera/VirtualCamera.h"
@@ -201,9 +202,64 @@ TEST_F(BattlefieldTest, MoneyCountsFromAnySourceUntilTheNextLoad) {
     battlefield().StartBattle();
     KillSide(false);
     EXPECT_EQ(Earned(), 25) << "the Gloom's kill money";
+    world.StepFrames(1); // the end of the battle
     EXPECT_EQ(Storage::Money.Value(), 25);
     battlefield().LoadNewBattle();
     EXPECT_EQ(Earned(), 0);
+}
+
+// Whatever the armies, a battle ends: at the time limit the side with more total health left wins (the
+// enemy on a tie), as a normal victory or defeat with its result stored.
+TEST_F(BattlefieldTest, ABattleStillGoingAtTheTimeLimitGoesToTheSideWithMoreHealth) {
+    struct Case {
+        float playerHealth, enemyHealth;
+        const char* result;
+    };
+    Begin();
+    for (const Case& c : {Case{50, 10, "won"}, Case{10, 50, "lost"}, Case{20, 20, "lost"}}) {
+        SCOPED_TRACE(std::to_string(c.playerHealth) + " against " + std::to_string(c.enemyHealth));
+        const int level = Storage::BattlefieldLevel.Value();
+        // No one can reach anyone before the limit: every unit is frozen in place with the given health.
+        battlefield().MaxBattleSeconds = 1.0f;
+        battlefield().StartBattle();
+        for (const auto& u : References::AliveUnits()) {
+            u->SetHealth(u->PlayerSide() ? c.playerHealth : c.enemyHealth);
+            for (UnitBehavior* behaviour : u->GetComponents<UnitBehavior>())
+                behaviour->SetEnabled(false);
+        }
+        world.StepSeconds(0.9);
+        EXPECT_TRUE(battlefield().BattleInProgress);
+        world.StepSeconds(0.2);
+        ASSERT_FALSE(battlefield().BattleInProgress);
+        EXPECT_EQ(events.back(), c.result);
+        EXPECT_TRUE(battlefield().LastBattleDecidedOnTime());
+        EXPECT_EQ(Storage::BattlefieldLevel.Value(), level + (std::string(c.result) == "won" ? 1 : 0));
+        battlefield().LoadNewBattle();
+        world.StepFrames(1);
+    }
+}
+
+// A battle's kill money reaches the store with its result, in one commit: the earnings show at each kill,
+// the balance only at the end, so an app killed in the middle of a battle has farmed nothing.
+TEST_F(BattlefieldTest, KillMoneyIsStoredWithTheBattlesResultAndNotBefore) {
+    Begin();
+    for (bool playerWins : {true, false}) {
+        SCOPED_TRACE(playerWins ? "victory" : "defeat");
+        Storage::Money.SetValue(100);
+        const int level = Storage::BattlefieldLevel.Value();
+        battlefield().StartBattle();
+        Money::AddMoney(7); // a kill
+        EXPECT_EQ(Earned(), 7) << "the earnings counter is live";
+        EXPECT_EQ(Storage::Money.Value(), 100) << "the balance waits for the result";
+        EXPECT_EQ(PlayerPrefs::GetInt("Money"), 100);
+        KillSide(!playerWins);
+        world.StepFrames(1);
+        EXPECT_FALSE(battlefield().BattleInProgress);
+        EXPECT_EQ(Storage::Money.Value(), 100 + static_cast<int>(Earned())) << "7 and any other kill's money";
+        EXPECT_EQ(Storage::BattlefieldLevel.Value(), level + (playerWins ? 1 : 0));
+        battlefield().LoadNewBattle();
+        world.StepFrames(1);
+    }
 }
 
 TEST_F(BattlefieldTest, LoadResetsEarningsFirstAndEmptiesTheEnemySlotsWithSaving) {

@@ -77,7 +77,13 @@ std::string Monkey::Open() {
     // Money changes only through Money's operations: additions (earnings, rewards, refunds) and the
     // price of a purchase taken off.
     _money = Storage::Money.Value();
-    Money::MoneyAddedEvent.Add([this](int32_t amount) { _adding = amount; });
+    // A battle's kill money is held and reaches the balance with the battle's result, in one change.
+    Money::MoneyAddedEvent.Add([this](int32_t amount) {
+        if (Money::HoldingEarnings())
+            _heldEarnings += amount;
+        else
+            _adding = amount;
+    });
     Money::MoneyChangedEvent.Add([this] { OnMoneyChanged(); });
     if (UnitSpawner* spawner = _world->engine().FindObjectOfType<UnitSpawner>()) {
         _timesBoughtAtOpen = spawner->TimesBought;
@@ -94,6 +100,11 @@ void Monkey::OnMoneyChanged() {
         if (delta != *_adding)
             _moneyFaults.push_back("an addition of " + std::to_string(*_adding) + " changed the money by " +
                                    std::to_string(delta));
+    } else if (_heldEarnings != 0 && !Money::HoldingEarnings()) {
+        if (delta != _heldEarnings)
+            _moneyFaults.push_back("a battle's earnings of " + std::to_string(_heldEarnings) +
+                                   " changed the money by " + std::to_string(delta));
+        _heldEarnings = 0;
     } else {
         UnitSpawner* spawner = _world->engine().FindObjectOfType<UnitSpawner>();
         if (!spawner || -delta != spawner->Cost())

@@ -59,6 +59,7 @@ private:
     // Money: the balance last announced, an addition under way, changes that broke the rules.
     int32_t _money = 0;
     std::optional<int32_t> _adding;
+    int64_t _heldEarnings = 0; // kill money of the battle under way, not yet in the balance
     std::vector<std::string> _moneyFaults;
     // Purchases: the counter when the scene loaded and the purchases completed since.
     int32_t _timesBoughtAtOpen = 0;

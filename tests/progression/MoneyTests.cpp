@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "persistence/PlayerPrefs.h"
 #include "persistence/Storage.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
@@ -55,16 +56,24 @@ TEST_F(MoneyTest, AddedIsRaisedBeforeChangedForEverySubscriber) {
     EXPECT_EQ(Storage::Money.Value(), 15);
 }
 
-TEST_F(MoneyTest, SumsPastTheIntegerRangeWrapAround) {
+// Sums past the range wrap as stored sums always have (no undefined arithmetic); the negative balance
+// that leaves in the store is damage and reads as 0, with a log line, so no price is paid out of it.
+TEST_F(MoneyTest, SumsPastTheIntegerRangeWrapAndANegativeBalanceReadsAsNothing) {
     Storage::Money.SetValue(std::numeric_limits<int32_t>::max());
     Money::AddMoney(1);
-    EXPECT_EQ(Storage::Money.Value(), std::numeric_limits<int32_t>::min());
-    Money::AddMoney(-1);
-    EXPECT_EQ(Storage::Money.Value(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Storage::Money.Value(), 0);
     Storage::Money.SetValue(0);
     EXPECT_TRUE(Money::TrySubtractingMoney(std::numeric_limits<int32_t>::min()))
         << "a negative price pays out";
-    EXPECT_EQ(Storage::Money.Value(), std::numeric_limits<int32_t>::min()) << "wrapped, not undefined";
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), std::numeric_limits<int32_t>::min()) << "wrapped, not undefined";
+    EXPECT_FALSE(Money::CanAfford(1));
+    bool told = false;
+    for (const std::string& line : world.logLines())
+        told = told || line.find("stored \"Money\" is -2147483648, outside 0 to 2147483647; read as 0") !=
+                           std::string::npos;
+    EXPECT_TRUE(told);
+    world.ClearLog();
 }
 
 TEST_F(MoneyTest, FloatVariableRaisesOnAddAndResetOnly) {

@@ -68,6 +68,10 @@ bool AudioClip::LoadFile(const std::filesystem::path& contentRoot) {
         Log::Error("AudioClip \"" + GetName() + "\" names no file to load");
         return false;
     }
+    if (!FileInsideContent(_file)) {
+        Log::Error("AudioClip \"" + GetName() + "\": \"" + _file + "\" is not inside the content folder");
+        return false;
+    }
     std::vector<int16_t> pcm;
     int rate = 0;
     std::string error;
@@ -78,9 +82,19 @@ bool AudioClip::LoadFile(const std::filesystem::path& contentRoot) {
     return SetPcm16(pcm, rate);
 }
 
+bool AudioClip::FileInsideContent(const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.has_root_path()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
 void AudioClip::Fields(FieldVisitor& v) {
-    v("length", _length);
+    v.InRange("length", _length, 0, 3600);
     v("file", _file);
+    v.Require("file", FileInsideContent(_file),
+              "must be a relative path inside the content folder, without \"..\"");
 }
 
 } // namespace ostrel

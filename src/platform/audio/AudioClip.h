@@ -47,6 +47,10 @@ public:
     /// Content fields: "length" (seconds) and "file" (a WAV file, optional).
     void Fields(FieldVisitor& v) override;
 
+    /// Whether `file` is a relative path that stays inside the content folder (no root, no ".."); an
+    /// empty one is fine.
+    static bool FileInsideContent(const std::string& file);
+
 private:
     float _length = 0;
     std::string _file;

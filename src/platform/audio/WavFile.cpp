@@ -1,11 +1,13 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/FileReader.h"
 
 namespace ostrel {
 
@@ -36,19 +38,34 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 
 } // namespace
 
-bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pcm, int& sampleRate,
-                     std::string& error) {
-    const size_t size = bytes.size();
-    const uint8_t* b = bytes.data();
-    if (size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
+namespace {
+
+// Where the samples are and how they are laid out.
+struct Layout {
+    uint16_t channels = 0;
+    uint32_t rate = 0;
+    size_t dataAt = 0;
+    size_t dataBytes = 0;
+};
+
+// Walks the chunks of a WAV image of `size` bytes of which the first `available` are in `b`, checking
+// the format; false with the reason.
+bool Walk(const uint8_t* b, size_t available, size_t size, Layout& out, std::string& error) {
+    if (size == 0) {
+        error = "empty file, not a WAV file";
+        return false;
+    }
+    if (available < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) {
         error = "not a WAV file (no RIFF/WAVE header)";
         return false;
     }
     bool haveFormat = false;
-    uint16_t channels = 0, bits = 0;
-    uint32_t rate = 0;
     // Chunks are walked one by one: writers put LIST, fact or cue chunks before or after the data.
     for (size_t at = 12; at + 8 <= size;) {
+        if (at + 8 > available) {
+            error = "the chunks before the sound data are too long";
+            return false;
+        }
         const uint8_t* chunk = b + at;
         uint32_t length = ReadU32(chunk + 4);
         size_t body = at + 8;
@@ -61,18 +78,26 @@ bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pc
                 error = "format chunk too short";
                 return false;
             }
+            if (body + std::min<size_t>(length, 26) > available) {
+                error = "the chunks before the sound data are too long";
+                return false;
+            }
             uint16_t format = ReadU16(b + body);
-            channels = ReadU16(b + body + 2);
-            rate = ReadU32(b + body + 4);
-            bits = ReadU16(b + body + 14);
+            out.channels = ReadU16(b + body + 2);
+            out.rate = ReadU32(b + body + 4);
+            uint16_t bits = ReadU16(b + body + 14);
             if (format == FORMAT_EXTENSIBLE && length >= 26) format = ReadU16(b + body + 24);
             if (format != FORMAT_PCM || bits != 16) {
                 error = "unsupported sample format (format " + std::to_string(format) + ", " +
                         std::to_string(bits) + " bits): only 16-bit PCM is read";
                 return false;
             }
-            if (channels == 0 || rate == 0) {
-                error = "format chunk has no channels or no sample rate";
+            if (out.channels < 1 || out.channels > WavFile::MAX_CHANNELS) {
+                error = std::to_string(out.channels) + " channels: only mono and stereo are played";
+                return false;
+            }
+            if (out.rate < WavFile::MIN_SAMPLE_RATE || out.rate > WavFile::MAX_SAMPLE_RATE) {
+                error = "sample rate " + std::to_string(out.rate) + " Hz: only 8000 to 192000 Hz are played";
                 return false;
             }
             haveFormat = true;
@@ -81,22 +106,49 @@ bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pc
                 error = "data chunk before the format chunk";
                 return false;
             }
-            size_t frameBytes = 2u * channels;
-            size_t frames = length / frameBytes;
-            pcm.assign(frames, 0);
-            for (size_t f = 0; f < frames; ++f) {
-                int sum = 0;
-                for (size_t c = 0; c < channels; ++c)
-                    sum += static_cast<int16_t>(ReadU16(b + body + f * frameBytes + c * 2));
-                pcm[f] = static_cast<int16_t>(sum / static_cast<int>(channels));
-            }
-            sampleRate = static_cast<int>(rate);
+            out.dataAt = body;
+            out.dataBytes = length;
             return true;
         }
         at = body + length + (length & 1); // chunks are padded to an even size
     }
     error = haveFormat ? "no data chunk" : "no format chunk";
     return false;
+}
+
+} // namespace
+
+bool WavFile::Decode(const std::vector<uint8_t>& bytes, std::vector<int16_t>& pcm, int& sampleRate,
+                     std::string& error) {
+    Layout layout;
+    if (!Walk(bytes.data(), bytes.size(), bytes.size(), layout, error)) return false;
+    const uint8_t* b = bytes.data() + layout.dataAt;
+    const size_t channels = layout.channels;
+    const size_t frameBytes = 2u * channels;
+    const size_t frames = layout.dataBytes / frameBytes;
+    pcm.assign(frames, 0);
+    for (size_t f = 0; f < frames; ++f) {
+        int sum = 0;
+        for (size_t c = 0; c < channels; ++c)
+            sum += static_cast<int16_t>(ReadU16(b + f * frameBytes + c * 2));
+        pcm[f] = static_cast<int16_t>(sum / static_cast<int>(channels));
+    }
+    sampleRate = static_cast<int>(layout.rate);
+    return true;
+}
+
+bool WavFile::Check(const std::filesystem::path& path, std::string& error) {
+    // The head of the file is enough: the chunk lengths are checked against the file's size.
+    constexpr size_t HEAD_BYTES = 64 * 1024;
+    std::string head;
+    size_t size = 0;
+    Layout layout;
+    if (!FileReader::ReadHead(path, FileReader::MAX_SOUND_BYTES, HEAD_BYTES, head, size, error) ||
+        !Walk(reinterpret_cast<const uint8_t*>(head.data()), head.size(), size, layout, error)) {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    return true;
 }
 
 std::vector<uint8_t> WavFile::Encode(const std::vector<int16_t>& pcm, int sampleRate) {
@@ -123,12 +175,12 @@ std::vector<uint8_t> WavFile::Encode(const std::vector<int16_t>& pcm, int sample
 
 bool WavFile::Read(const std::filesystem::path& path, std::vector<int16_t>& pcm, int& sampleRate,
                    std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot open";
+    std::string text;
+    if (!FileReader::Read(path, FileReader::MAX_SOUND_BYTES, text, error)) {
+        error = path.string() + ": " + error;
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes(text.begin(), text.end());
     if (!Decode(bytes, pcm, sampleRate, error)) {
         error = path.string() + ": " + error;
         return false;

@@ -22,9 +22,11 @@ float SafeDepth(float z) {
 void Camera::Fields(FieldVisitor& v) {
     v("orthographic", orthographic);
     v("fieldOfView", fieldOfView);
-    v("orthographicSize", orthographicSize);
-    v("nearClipPlane", nearClipPlane);
-    v("farClipPlane", farClipPlane);
+    v.Require("fieldOfView", fieldOfView > 0 && fieldOfView < 180,
+              "must be more than 0 and less than 180 degrees");
+    v.InRange("orthographicSize", orthographicSize, 0, 1e5);
+    v.InRange("nearClipPlane", nearClipPlane, 0, 1e5);
+    v.InRange("farClipPlane", farClipPlane, 0, 1e6);
     v("depth", depth);
     v("backgroundColor", backgroundColor);
     v("virtualCameraBlend", virtualCameraBlend);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/StrictJsonParser.h"
 #include "platform/core/Cloner.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/LayerNames.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/Transform.h"
@@ -59,19 +61,7 @@ std::string Escape(const std::string& key) {
 }
 
 bool ReadWholeFile(const fs::path& file, std::string& text, std::string& error) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
-        error = std::generic_category().message(errno);
-        return false;
-    }
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    if (failed) error = std::generic_category().message(errno);
-    std::fclose(f);
-    return !failed;
+    return FileReader::Read(file, FileReader::MAX_TEXT_BYTES, text, error);
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed, const std::string& file,
@@ -251,11 +241,21 @@ void ContentLoader::ReadPose(const json& j, const std::string& file, const std::
         return JsonFieldReader::ReadValue(*it, &out, FieldTypeOf<glm::vec3>::Get(), file, pointer + "/" + key,
                                           _errors, nullptr);
     };
+    // Positions within 10 km and scales within 1000 times: anything larger is a typing slip that would
+    // put the object (and the navigation mesh or the camera that follows it) out of reach.
+    auto within = [&](const char* key, const glm::vec3& value, float most) {
+        if (std::abs(value.x) <= most && std::abs(value.y) <= most && std::abs(value.z) <= most) return true;
+        _errors.push_back({file, pointer + "/" + key,
+                           std::string("must be between -") + std::to_string(static_cast<int>(most)) +
+                               " and " + std::to_string(static_cast<int>(most)) + ", found " +
+                               j[key].dump()});
+        return false;
+    };
     glm::vec3 v;
-    if (vec3("position", v)) t->SetLocalPosition(v);
+    if (vec3("position", v) && within("position", v, MAX_POSITION)) t->SetLocalPosition(v);
     if (vec3("rotation", v)) t->SetLocalRotation(EulerToQuat(v));
     // A scale of 0 is allowed: objects that an animation grows start from nothing.
-    if (vec3("scale", v)) t->SetLocalScale(v);
+    if (vec3("scale", v) && within("scale", v, MAX_SCALE)) t->SetLocalScale(v);
     if (auto it = j.find("name"); it != j.end()) {
         if (it->is_string())
             go.SetName(it->get<std::string>());
@@ -286,6 +286,16 @@ std::unique_ptr<GameObject> ContentLoader::PlaceTemplate(const json& j, const st
                                            : "expected a template path"});
         return nullptr;
     }
+    size_t size = 0;
+    std::vector<const GameObject*> open{original};
+    while (!open.empty()) {
+        const GameObject* at = open.back();
+        open.pop_back();
+        ++size;
+        for (size_t i = 0; i < at->childCount(); ++i)
+            open.push_back(at->GetChild(i));
+    }
+    if (!CountObjects(size, file, pointer)) return nullptr;
     Cloner cloner;
     std::unique_ptr<GameObject> copy = std::move(cloner.Clone({original}).front());
     _staging->SetPlace(copy.get(), {file, pointer});
@@ -338,6 +348,11 @@ void ContentLoader::AddComponents(const json& list, const std::string& file, con
             _errors.push_back({file, cp + "/type", "a second transform (" + typeName + ") on one object"});
             continue;
         }
+        if (type->onePerObject && std::any_of(go.Components().begin(), go.Components().end(),
+                                              [&](const auto& other) { return &other->Type() == type; })) {
+            _errors.push_back({file, cp + "/type", "a second " + typeName + " on one object"});
+            continue;
+        }
         Component* c = go.AddComponentUnhooked(*type);
         if (!c) continue;
         if (auto e = cj.find("enabled"); e != cj.end()) {
@@ -381,6 +396,7 @@ std::unique_ptr<GameObject> ContentLoader::BuildObject(const json& j, const std:
     CheckKeys(j,
               {"name", "layer", "tag", "active", "position", "rotation", "scale", "components", "children"},
               file, pointer, _errors);
+    if (!CountObjects(1, file, pointer)) return nullptr;
     std::unique_ptr<GameObject> go = GameObject::NewDetached("GameObject");
     _staging->SetPlace(go.get(), {file, pointer});
     ReadLayerAndTag(j, file, pointer, *go);
@@ -542,6 +558,18 @@ void ContentLoader::FillTree(Tree& tree) {
     }
 }
 
+bool ContentLoader::CountObjects(size_t count, const std::string& file, const std::string& pointer) {
+    if (_treeTooLarge) return false;
+    _treeObjects += count;
+    if (_treeObjects <= MAX_TREE_OBJECTS) return true;
+    _treeTooLarge = true;
+    // Said at the template or scene being built, where it places the copy that crossed the line.
+    _errors.push_back({_treeFile, file == _treeFile ? pointer : std::string(),
+                       "expands to more than " + std::to_string(MAX_TREE_OBJECTS) +
+                           " objects (templates placing many copies of one another)"});
+    return false;
+}
+
 void ContentLoader::LoadProject() {
     for (const Source& s : _sources) {
         if (!s.parsed || s.path != "project") continue;
@@ -584,6 +612,9 @@ void ContentLoader::LoadProject() {
 void ContentLoader::BuildTemplate(const Source& s) {
     auto tree = std::make_unique<Tree>();
     tree->file = s.file;
+    _treeObjects = 0;
+    _treeTooLarge = false;
+    _treeFile = s.file;
     std::unique_ptr<GameObject> root = BuildObject(s.json, s.file, "", *tree, false);
     if (!root) return;
     if (!s.json.contains("name")) root->SetName(fs::path(s.path).filename().string());
@@ -633,6 +664,11 @@ std::unique_ptr<Scene> ContentLoader::BuildScene(const Source& s, std::set<std::
             if (other.parsed && StartsWith(other.path, "scenes/") && &other != &s && it->is_string() &&
                 SceneName(other.json, other.path) == it->get<std::string>())
                 base = &other;
+        // A scene file that could not be read or parsed may be that base: its own error says what is
+        // wrong, and this scene is not blamed for it.
+        const bool unreadableScene = std::any_of(
+            _broken.begin(), _broken.end(), [](const std::string& p) { return StartsWith(p, "scenes/"); });
+        if (!base && unreadableScene) return nullptr;
         if (!base || base->json.contains("base")) {
             _errors.push_back(
                 {s.file, "/base", "expected the name of a scene without a base, found " + it->dump()});
@@ -642,6 +678,9 @@ std::unique_ptr<Scene> ContentLoader::BuildScene(const Source& s, std::set<std::
     }
     parts.push_back(&s);
     auto scene = std::make_unique<Scene>(name, true);
+    _treeObjects = 0;
+    _treeTooLarge = false;
+    _treeFile = s.file;
     auto tree = std::make_unique<Tree>();
     tree->file = s.file;
     tree->scene = true;

@@ -99,7 +99,17 @@ private:
     ResourceStore* _staging = nullptr;
     /// Templates placed inside one another no deeper than this (the shipped units use 2).
     static constexpr size_t MAX_INSTANCE_DEPTH = 8;
+    /// The largest position coordinate (metres) and scale factor an object may be given.
+    static constexpr float MAX_POSITION = 10000;
+    static constexpr float MAX_SCALE = 1000;
     std::vector<std::string> _instancing; // the templates being placed, outermost first
+    /// Objects one template or scene may expand to, its placed templates included (the main scene has
+    /// about 600): templates that place many copies of one another multiply fast.
+    static constexpr size_t MAX_TREE_OBJECTS = 20000;
+    size_t _treeObjects = 0;    // objects built for the template or scene being built
+    bool _treeTooLarge = false; // said once; the rest of that tree is not built
+    std::string _treeFile;      // the file of that template or scene
+    bool CountObjects(size_t count, const std::string& file, const std::string& pointer);
 };
 
 /// Loads the content folder into the engine, with the patch files applied in memory, or returns the

@@ -118,11 +118,10 @@ void JsonFieldReader::Field(const char* name, void* value, const FieldType& type
     ReadValue(*it, value, type, _file, _pointer + "/" + Escape(name), _errors, _resolve);
 }
 
-void JsonFieldReader::Require(const char* name, bool ok, const char* requirement) {
+void JsonFieldReader::Require(const char* name, bool ok, const std::string& requirement) {
     auto it = _object.find(name);
     if (ok || it == _object.end()) return;
-    _errors.push_back(
-        {_file, _pointer + "/" + Escape(name), std::string(requirement) + ", found " + it->dump()});
+    _errors.push_back({_file, _pointer + "/" + Escape(name), requirement + ", found " + it->dump()});
 }
 
 void JsonFieldReader::ReportUnknown(std::initializer_list<const char*> reserved) {

@@ -23,7 +23,7 @@ public:
                     ContentErrors& errors, const ReferenceResolver& resolve);
 
     void Field(const char* name, void* value, const FieldType& type) override;
-    void Require(const char* name, bool ok, const char* requirement) override;
+    void Require(const char* name, bool ok, const std::string& requirement) override;
     /// Reports every key of the object that no declared field took (call after visiting); keys in
     /// `reserved` are the caller's own.
     void ReportUnknown(std::initializer_list<const char*> reserved = {});

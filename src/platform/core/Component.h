@@ -130,6 +130,7 @@ template <class T> const ComponentType& ComponentTypeOf() {
             hooks |= HookFixedUpdate;
         t.hooks = hooks;
         t.transform = std::is_base_of_v<Transform, T>;
+        if constexpr (requires { T::ONE_PER_OBJECT; }) t.onePerObject = T::ONE_PER_OBJECT;
         return t;
     }();
     return type;

@@ -25,6 +25,9 @@ struct ComponentType {
     uint8_t hooks = 0;
     /// A Transform or a class derived from it: it takes the place of the object's one transform.
     bool transform = false;
+    /// The class declares `static constexpr bool ONE_PER_OBJECT = true`: content may give an object at
+    /// most one of it (a manager or a battle cycle found by GetComponent would ignore a second).
+    bool onePerObject = false;
 };
 
 std::string ReadableTypeName(const std::type_info& type);

@@ -62,6 +62,18 @@ public:
     /// Adds a scene that LoadScene can load by its name (an inert scene of root templates).
     void AddSceneTemplate(std::unique_ptr<Scene> scene);
     bool HasScene(const std::string& name) const { return _sceneTemplates.count(name) != 0; }
+    /// The inert scene LoadScene copies for `name`, or null: for checks of content before it runs.
+    /// Every scene LoadScene can load, by name.
+    std::vector<const Scene*> SceneTemplates() const {
+        std::vector<const Scene*> scenes;
+        for (const auto& [name, scene] : _sceneTemplates)
+            scenes.push_back(scene.get());
+        return scenes;
+    }
+    const Scene* SceneTemplate(const std::string& name) const {
+        auto it = _sceneTemplates.find(name);
+        return it == _sceneTemplates.end() ? nullptr : it->second.get();
+    }
     /// Loads a scene at the start of the next frame, replacing the active one.
     void LoadScene(const std::string& name);
     /// Loads a scene now: the old scene's objects are destroyed (their hooks run), the new scene's

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -87,9 +88,16 @@ public:
         Require(name, NotNegative(value), "must not be negative");
     }
 
+    /// Visits a number that must lie in [lo, hi] (every part of it, for a vector): a speed, a size, a
+    /// position. Infinite and NaN values never do.
+    template <class T> void InRange(const char* name, T& value, double lo, double hi) {
+        Field(name, &value, FieldTypeOf<T>::Get());
+        Require(name, Within(value, lo, hi), "must be between " + Number(lo) + " and " + Number(hi));
+    }
+
     /// Called after a field's visit with whether the value it now holds is acceptable and what it must
     /// be; a loader reports a refused value at its place, other visitors ignore it.
-    virtual void Require(const char* name, bool ok, const char* requirement) {
+    virtual void Require(const char* name, bool ok, const std::string& requirement) {
         (void)name;
         (void)ok;
         (void)requirement;
@@ -100,6 +108,18 @@ private:
     static bool NotNegative(int32_t v) { return v >= 0; }
     static bool NotNegative(const glm::vec2& v) { return v.x >= 0 && v.y >= 0; }
     static bool NotNegative(const glm::vec3& v) { return v.x >= 0 && v.y >= 0 && v.z >= 0; }
+    static bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+    static bool Within(const glm::vec2& v, double lo, double hi) {
+        return Within(v.x, lo, hi) && Within(v.y, lo, hi);
+    }
+    static bool Within(const glm::vec3& v, double lo, double hi) {
+        return Within(v.x, lo, hi) && Within(v.y, lo, hi) && Within(v.z, lo, hi);
+    }
+    static std::string Number(double b) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", b);
+        return text;
+    }
 };
 
 namespace detail {

@@ -11,8 +11,8 @@ struct ParticleBurst {
     int32_t count = 10; ///< particles emitted ("count")
 
     void Fields(FieldVisitor& v) {
-        v("time", time);
-        v("count", count);
+        v.InRange("time", time, 0, 3600);
+        v.InRange("count", count, 0, 10000);
     }
 };
 

@@ -76,17 +76,17 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Fields(FieldVisitor& v) {
-    v("duration", duration);
+    v.InRange("duration", duration, 0, 3600);
     v("loop", loop);
-    v("startLifetime", startLifetime);
-    v("emissionRate", emissionRate);
+    v.InRange("startLifetime", startLifetime, 0, 3600);
+    v.InRange("emissionRate", emissionRate, 0, 10000);
     v("bursts", bursts);
-    v("startSize", startSize);
+    v.InRange("startSize", startSize, 0, 10000);
     v("startColor", startColor);
-    v("maxParticles", maxParticles);
+    v.InRange("maxParticles", maxParticles, 0, 10000);
     v("playOnAwake", playOnAwake);
-    v("startSpeed", startSpeed);
-    v("gravityModifier", gravityModifier);
+    v.InRange("startSpeed", startSpeed, -10000, 10000);
+    v.InRange("gravityModifier", gravityModifier, -1000, 1000);
 }
 
 void ParticleSystem::GetParticles(double now, std::vector<ParticleState>& out) const {

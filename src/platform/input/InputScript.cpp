@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/StrictJsonParser.h"
+#include "platform/core/FileReader.h"
+
 namespace ostrel {
 
 namespace {
@@ -28,15 +31,12 @@ bool IsKeyStep(Step::Type t) {
 // Reads one line into `step`; returns what is wrong, empty when the line is good.
 std::string ReadStep(const std::string& line, Step& step) {
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::exception& e) {
-        // A syntax error, or a number beyond the double range ("1e999") reported as out of range.
-        std::string what = e.what();
-        // Keep the parser's own words ("syntax error while parsing object - ..."), not its prefix.
-        auto colon = what.find(": ");
-        return "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon + 2)) + ")";
-    }
+    ContentError error;
+    // Strict as content is: a syntax error, a number beyond the double range ("1e999") or a key given
+    // twice (which plain JSON would settle silently by taking one) is refused.
+    if (!StrictJsonParser::Parse(line, j, error))
+        return "not valid JSON (" + error.message + (error.pointer.empty() ? "" : " at " + error.pointer) +
+               ")";
     if (!j.is_object())
         return "expected a JSON object like {\"frame\": 0, \"type\": \"tap\", \"x\": 10, \"y\": 20}";
 
@@ -131,6 +131,24 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
               << previousSecondsLine;
             wrong = s.str();
         }
+        // Lines are played in file order, so the two clocks keep one order too, frames counted at the
+        // fixed step's 60 a second: a line that comes before the other clock's last would wait for it.
+        if (wrong.empty() && step.clock == Step::Clock::Frame && previousSecondsLine > previousFrameLine &&
+            static_cast<double>(step.frame) / FRAMES_PER_SECOND + 1e-9 < previousSeconds) {
+            std::ostringstream s;
+            s << "frame " << step.frame << " (" << static_cast<double>(step.frame) / FRAMES_PER_SECOND
+              << " s at 60 frames a second) comes before time " << previousSeconds << " of line "
+              << previousSecondsLine;
+            wrong = s.str();
+        }
+        if (wrong.empty() && step.clock == Step::Clock::Seconds && previousFrameLine > previousSecondsLine &&
+            step.seconds + 1e-9 < static_cast<double>(previousFrame) / FRAMES_PER_SECOND) {
+            std::ostringstream s;
+            s << "time " << step.seconds << " comes before frame " << previousFrame << " ("
+              << static_cast<double>(previousFrame) / FRAMES_PER_SECOND
+              << " s at 60 frames a second) of line " << previousFrameLine;
+            wrong = s.str();
+        }
         if (!wrong.empty()) {
             errors.push_back(source + ":" + std::to_string(number) + ": " + wrong);
             continue;
@@ -150,14 +168,13 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path,
                                              std::vector<std::string>& errors) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        errors.push_back(path.string() + ": cannot be read");
+    std::string text, why;
+    // A folder, a FIFO, a device such as /dev/zero or a huge file is refused, never read without end.
+    if (!FileReader::Read(path, FileReader::MAX_TEXT_BYTES, text, why)) {
+        errors.push_back(path.string() + ": cannot be read: " + why);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string(), errors);
+    return Parse(text, path.string(), errors);
 }
 
 } // namespace ostrel

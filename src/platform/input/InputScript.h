@@ -25,9 +25,13 @@ namespace ostrel {
 ///   screenshot shows them; `button` (0 left, 1 right, 2 middle; the mouse only, 0 when left out) or
 ///   `finger` (integer ≥ 0: a touch of that finger instead of the mouse).
 /// - Key events: `key`, a key name as KeyCode spells it ("Escape", "T", "Space", "F5").
-/// Lines of one clock must not go back in time; lines are applied in file order.
+/// Lines are applied in file order, so no line may go back in time, on its own clock or against the
+/// other one's last line (frames counted at 60 a second).
 class InputScript {
 public:
+    /// How frames and seconds are compared when a script mixes both clocks (the fixed step's rate).
+    static constexpr double FRAMES_PER_SECOND = 60;
+
     /// What one line asks for.
     struct Step {
         enum class Type { Down, Move, Up, Tap, KeyDown, KeyUp, Key };

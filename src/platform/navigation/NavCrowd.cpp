@@ -139,6 +139,7 @@ NavAgentId NavCrowd::AddAgent(const glm::vec3& position, const NavAgentParams& p
     agent.generation = generation;
     agent.used = true;
     agent.params = params;
+    if (_holdGround) _holdGround->Forget(index);
     ++_agentCount;
     return NavAgentId{(static_cast<std::uint64_t>(generation) << 32) | static_cast<std::uint64_t>(index + 1)};
 }
@@ -311,7 +312,7 @@ void NavCrowd::Update(float dt) {
         _holdGround->Before(*_crowd, _standing, count);
     }
     _crowd->update(dt, nullptr);
-    if (hold) _holdGround->After(*_crowd, _standing, count);
+    if (hold) _holdGround->After(*_crowd, _standing, count, dt);
     for (int i = 0; i < count; ++i) {
         Agent& agent = _agents[i];
         if (agent.used && agent.walking &&

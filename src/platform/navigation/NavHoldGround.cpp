@@ -26,7 +26,8 @@ void NavHoldGround::QueryDeleter::operator()(dtNavMeshQuery* query) const {
 }
 
 NavHoldGround::NavHoldGround(const dtNavMesh* mesh, int maxAgents)
-    : _query(dtAllocNavMeshQuery()), _positions(maxAgents), _pushes(maxAgents), _radii(maxAgents) {
+    : _query(dtAllocNavMeshQuery()), _positions(maxAgents), _start(maxAgents), _heldFor(maxAgents, 0.0f),
+      _giveWay(maxAgents, 0), _pushes(maxAgents), _radii(maxAgents) {
     if (_query && dtStatusFailed(_query->init(mesh, QUERY_NODES))) _query.reset();
     _walkers.reserve(maxAgents);
 }
@@ -34,17 +35,28 @@ NavHoldGround::NavHoldGround(const dtNavMesh* mesh, int maxAgents)
 NavHoldGround::~NavHoldGround() = default;
 
 void NavHoldGround::Before(dtCrowd& crowd, const std::vector<char>& standing, int slots) {
-    for (int i = 0; i < slots; ++i)
-        if (standing[i]) std::copy_n(crowd.getAgent(i)->npos, 3, &_positions[i].x);
+    for (int i = 0; i < slots; ++i) {
+        std::copy_n(crowd.getAgent(i)->npos, 3, &_start[i].x);
+        if (standing[i]) _positions[i] = _start[i];
+    }
 }
 
-void NavHoldGround::After(dtCrowd& crowd, const std::vector<char>& standing, int slots) {
-    // Standing agents start from where they stood, walkers from where Detour put them.
+void NavHoldGround::After(dtCrowd& crowd, const std::vector<char>& standing, int slots, float dt) {
+    // The standing neighbours of a walker held in place too long give way to it this step.
+    std::fill_n(_giveWay.begin(), slots, 0);
+    for (int i = 0; i < slots; ++i) {
+        const dtCrowdAgent* agent = crowd.getAgent(i);
+        if (standing[i] || !Walking(agent) || _heldFor[i] < YIELD_SECONDS) continue;
+        for (int k = 0; k < agent->nneis; ++k)
+            if (standing[agent->neis[k].idx]) _giveWay[agent->neis[k].idx] = 1;
+    }
+    // Standing agents start from where they stood, walkers (and those giving way) from where Detour put
+    // them.
     _walkers.clear();
     for (int i = 0; i < slots; ++i) {
         dtCrowdAgent* agent = crowd.getEditableAgent(i);
         _radii[i] = agent->params.radius;
-        if (!standing[i]) std::copy_n(agent->npos, 3, &_positions[i].x);
+        if (!standing[i] || _giveWay[i]) std::copy_n(agent->npos, 3, &_positions[i].x);
         if (Walking(agent)) _walkers.push_back({i, agent, 0, 0});
     }
 
@@ -96,6 +108,25 @@ void NavHoldGround::After(dtCrowd& crowd, const std::vector<char>& standing, int
         agent->corridor.movePosition(&position.x, _query.get(),
                                      crowd.getFilter(agent->params.queryFilterType));
         std::copy_n(agent->corridor.getPos(), 3, agent->npos);
+    }
+
+    // A walker that wants to go somewhere and moved less than a tenth of its speed this step is held; one
+    // held long enough goes on pushing through until it stops walking.
+    for (int i = 0; i < slots; ++i) {
+        const dtCrowdAgent* agent = crowd.getAgent(i);
+        const bool wantsToMove = !standing[i] && Walking(agent) &&
+                                 agent->targetState != DT_CROWDAGENT_TARGET_NONE &&
+                                 agent->params.maxSpeed > 0.0f;
+        const float dx = agent->npos[0] - _start[i].x, dz = agent->npos[2] - _start[i].z;
+        const float least = 0.1f * agent->params.maxSpeed * dt;
+        if (!wantsToMove)
+            _heldFor[i] = 0.0f;
+        else if (_heldFor[i] >= YIELD_SECONDS)
+            continue;
+        else if (dx * dx + dz * dz < least * least)
+            _heldFor[i] += dt;
+        else
+            _heldFor[i] = 0.0f;
     }
 }
 

@@ -26,12 +26,12 @@ const char* ParamsProblem(const NavAgentParams& p) {
 } // namespace
 
 void NavMeshAgent::Fields(FieldVisitor& v) {
-    v("speed", _params.speed);
-    v("acceleration", _params.acceleration);
+    v.InRange("speed", _params.speed, 0, 100);
+    v.InRange("acceleration", _params.acceleration, 0, 1e4);
     v("angularSpeed", _angularSpeed);
-    v("stoppingDistance", _params.stoppingDistance);
-    v.NonNegative("radius", _params.radius);
-    v.NonNegative("height", _params.height);
+    v.InRange("stoppingDistance", _params.stoppingDistance, 0, 100);
+    v.InRange("radius", _params.radius, 0, 100);
+    v.InRange("height", _params.height, 0, 100);
     v("updateRotation", _updateRotation);
 }
 

@@ -6,7 +6,7 @@ namespace ostrel {
 
 void BoxCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v.NonNegative("size", size);
+    v.InRange("size", size, 0, 1e4);
 }
 
 PhysicsShape BoxCollider::ShapeFromMatrix(const glm::mat4& localToWorld) const {

@@ -7,8 +7,8 @@ namespace ostrel {
 
 void CapsuleCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v.NonNegative("radius", radius);
-    v.NonNegative("height", height);
+    v.InRange("radius", radius, 0, 1e4);
+    v.InRange("height", height, 0, 1e4);
     v("direction", direction);
 }
 

@@ -10,7 +10,7 @@ namespace ostrel {
 
 void Collider::Fields(FieldVisitor& v) {
     v("isTrigger", isTrigger);
-    v("center", center);
+    v.InRange("center", center, -1e4, 1e4);
 }
 
 void Collider::OnEnable() {

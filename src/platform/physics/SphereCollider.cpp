@@ -7,7 +7,7 @@ namespace ostrel {
 
 void SphereCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
-    v.NonNegative("radius", radius);
+    v.InRange("radius", radius, 0, 1e4);
 }
 
 PhysicsShape SphereCollider::ShapeFromMatrix(const glm::mat4& localToWorld) const {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/StrictJsonParser.h"
+#include "platform/core/FileReader.h"
 #include "platform/render/ModelReader.h"
 
 namespace ostrel {
@@ -52,17 +54,18 @@ void ModelCatalog::Add(Model model) {
 namespace {
 
 // The file's JSON, or nothing with the reader told why.
+// Read as strictly as the rest of the content: a key given twice, bad JSON (with its line and column)
+// and a file that cannot be read are each an error at their place.
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, ModelReader& reader) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        reader.FileError(file.string(), "could not be read");
+    std::string text, why;
+    if (!FileReader::Read(file, FileReader::MAX_TEXT_BYTES, text, why)) {
+        reader.FileError(file.string(), "could not be read: " + why);
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        reader.FileError(file.string(), "invalid JSON");
+    nlohmann::json json;
+    ContentError error;
+    if (!StrictJsonParser::Parse(text, json, error)) {
+        reader.FileError(file.string(), error.message, error.pointer);
         return std::nullopt;
     }
     return json;
@@ -82,9 +85,15 @@ std::string ModelCatalog::LoadFolder(const std::filesystem::path& folder) {
 
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(folder, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".json" && it->path() != palette && it->is_regular_file(ec))
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".json" || it->path() == palette) continue;
+        std::error_code kind;
+        // A folder named like a model is a mistake to say; links, loops and the rest are read (and said).
+        if (it->is_directory(kind) && !it->is_symlink(kind))
+            reader.FileError(it->path().string(), "is a folder, not a model file");
+        else
             files.push_back(it->path());
+    }
     if (ec) reader.FileError(folder.string(), "cannot be listed: " + ec.message());
     std::sort(files.begin(), files.end());
 

@@ -28,8 +28,8 @@ void ModelReader::Error(const std::string& file, const std::string& at, const st
     _errors.push_back(file + ": " + (at.empty() ? "/" : at) + ": " + what);
 }
 
-void ModelReader::FileError(const std::string& file, const std::string& what) {
-    _errors.push_back(file + ": " + what);
+void ModelReader::FileError(const std::string& file, const std::string& what, const std::string& pointer) {
+    Error(file, pointer, what);
 }
 
 bool ModelReader::ReadNumber(const json& j, const std::string& file, const std::string& at, float& out) {

@@ -29,8 +29,8 @@ public:
 
     /// Every error so far, as "file: /json/pointer: what is wrong".
     const std::vector<std::string>& errors() const { return _errors; }
-    /// Adds an error of the file as a whole.
-    void FileError(const std::string& file, const std::string& what);
+    /// Adds an error of the file as a whole, or at `pointer` in it.
+    void FileError(const std::string& file, const std::string& what, const std::string& pointer = "");
 
 private:
     bool ReadPart(const nlohmann::json& json, const std::string& file, const std::string& at,

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoreDatabase.h"
 
 namespace ostrel {
 
@@ -14,8 +15,8 @@ std::string Quoted(std::string_view key) {
 }
 } // namespace
 
-PreferencesStore::PreferencesStore(sqlite3* db)
-    : _select(db, "SELECT kind, value FROM preferences WHERE key = ?1"),
+PreferencesStore::PreferencesStore(sqlite3* db, StoreDatabase* owner)
+    : _owner(owner), _select(db, "SELECT kind, value FROM preferences WHERE key = ?1"),
       _upsert(db, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)"),
       _has(db, "SELECT 1 FROM preferences WHERE key = ?1"),
       _delete(db, "DELETE FROM preferences WHERE key = ?1"), _deleteAll(db, "DELETE FROM preferences") {}
@@ -78,6 +79,7 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 
 bool PreferencesStore::Execute(SqlStatement& statement, std::string_view what, std::string_view key) {
     int rc = statement.Finish();
+    if (_owner) _owner->NoteWrite(rc);
     if (rc == SQLITE_DONE) return true;
     Log::Error("storage: cannot " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) + ": " +
                statement.ErrorMessage());

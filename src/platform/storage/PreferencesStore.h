@@ -10,6 +10,8 @@ struct sqlite3;
 
 namespace ostrel {
 
+class StoreDatabase;
+
 /// The device's preferences: integers, floats and texts by key, in one table of the store database.
 /// Every write is committed before it returns (or joins the open `StoreBatch`); a failed write is one log
 /// line and `false`, never an exception. Each key holds one value of one type: reading it as another
@@ -17,7 +19,7 @@ namespace ostrel {
 class PreferencesStore {
 public:
     /// Prepares the table's statements on an open store connection; `StoreDatabase` makes the one instance.
-    explicit PreferencesStore(sqlite3* db);
+    PreferencesStore(sqlite3* db, StoreDatabase* owner = nullptr);
 
     /// The integer under `key`, or `defaultValue` when there is none.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
@@ -48,6 +50,7 @@ private:
     bool Write(std::string_view key, Kind kind, const std::function<void(SqlStatement&)>& bindValue);
     bool Execute(SqlStatement& statement, std::string_view what, std::string_view key);
 
+    StoreDatabase* _owner; // told of every write's result, so a failed one is never silent
     mutable SqlStatement _select;
     SqlStatement _upsert;
     mutable SqlStatement _has;

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoreDatabase.h"
 
 namespace ostrel {
 
@@ -17,8 +18,8 @@ std::string TypeLabel(std::string_view type) {
 }
 } // namespace
 
-SaveStore::SaveStore(sqlite3* db)
-    : _select(db, "SELECT type, value FROM saves WHERE key = ?1"),
+SaveStore::SaveStore(sqlite3* db, StoreDatabase* owner)
+    : _owner(owner), _select(db, "SELECT type, value FROM saves WHERE key = ?1"),
       _upsert(db, "INSERT OR REPLACE INTO saves (key, type, value) VALUES (?1, ?2, ?3)"),
       _exists(db, "SELECT 1 FROM saves WHERE key = ?1"), _delete(db, "DELETE FROM saves WHERE key = ?1"),
       _deleteAll(db, "DELETE FROM saves") {}
@@ -76,7 +77,9 @@ bool SaveStore::Save(std::string_view key, std::string_view type, int32_t value)
     _upsert.Bind(1, key);
     _upsert.Bind(2, type);
     _upsert.Bind(3, static_cast<int64_t>(value));
-    if (_upsert.Finish() == SQLITE_DONE) return true;
+    const int rc = _upsert.Finish();
+    if (_owner) _owner->NoteWrite(rc);
+    if (rc == SQLITE_DONE) return true;
     Log::Error("storage: cannot save " + Quoted(key) + ": " + _upsert.ErrorMessage());
     return false;
 }
@@ -93,14 +96,18 @@ bool SaveStore::KeyExists(std::string_view key) const {
 bool SaveStore::DeleteKey(std::string_view key) {
     SqlStatement::Run run(_delete);
     _delete.Bind(1, key);
-    if (_delete.Finish() == SQLITE_DONE) return true;
+    const int rc = _delete.Finish();
+    if (_owner) _owner->NoteWrite(rc);
+    if (rc == SQLITE_DONE) return true;
     Log::Error("storage: cannot delete " + Quoted(key) + ": " + _delete.ErrorMessage());
     return false;
 }
 
 bool SaveStore::DeleteAll() {
     SqlStatement::Run run(_deleteAll);
-    if (_deleteAll.Finish() == SQLITE_DONE) return true;
+    const int rc = _deleteAll.Finish();
+    if (_owner) _owner->NoteWrite(rc);
+    if (rc == SQLITE_DONE) return true;
     Log::Error("storage: cannot delete every saved value: " + _deleteAll.ErrorMessage());
     return false;
 }

@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace ostrel {
 
+class StoreDatabase;
+
 /// The typed save store: 32-bit integers and enumeration values by key, each kept with its type so it
 /// loads back only as that type. Writes are committed before they return (or join the open
 /// `StoreBatch`); a failed write is one log line and `false`, a failed load a `SaveResult` that says why.
@@ -20,7 +22,7 @@ public:
     static constexpr std::string_view INT_TYPE = "int";
 
     /// Prepares the table's statements on an open store connection; `StoreDatabase` makes the one instance.
-    explicit SaveStore(sqlite3* db);
+    SaveStore(sqlite3* db, StoreDatabase* owner = nullptr);
 
     /// Saves a 32-bit integer under `key`, replacing whatever was there; false when the write failed.
     bool SetInt(std::string_view key, int32_t value);
@@ -56,6 +58,7 @@ private:
     SaveResult<int32_t> Load(std::string_view key, std::string_view type) const;
     bool Save(std::string_view key, std::string_view type, int32_t value);
 
+    StoreDatabase* _owner; // told of every write's result, so a failed one is never silent
     mutable SqlStatement _select;
     SqlStatement _upsert;
     mutable SqlStatement _exists;

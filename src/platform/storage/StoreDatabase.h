@@ -1,11 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreBatch.h"
+#include "platform/storage/StoreMark.h"
 
 struct sqlite3;
 
@@ -18,6 +22,15 @@ namespace ostrel {
 /// made one commit in about a thousand wait 10-25 ms): the game calls CheckpointIfLong where no frame
 /// waits, at each battle's load. Only a log that grows to FORCED_CHECKPOINT_PAGES pages without one is
 /// checkpointed by the commit that reaches it, so the log stays bounded whatever the caller does.
+///
+/// The log belongs to its database: after every commit the store notes the log's salts and committed
+/// frames in "save.db-mark" (see `StoreMark`), and a clean stop copies the whole log into the file and
+/// removes it. At open, a log that holds fewer committed frames than the note (cut short or damaged) or
+/// that belongs to another store is damage like any other.
+///
+/// A write or commit that fails (a full device, an I/O error) is one log line, `false` to the caller,
+/// and a call of the failure handler; the first batch after it first lets the resave handler write again
+/// what the game holds in memory, so once space returns the next commit stores the whole current state.
 class StoreDatabase {
 public:
     /// Name of the store's file in the data folder.
@@ -39,17 +52,28 @@ public:
         bool Ok() const { return database != nullptr; }
     };
 
-    /// Opens `file`, creating it when missing. A file that is not a database, fails its quick check, is
-    /// foreign or has an unknown schema version is renamed aside (see `StoreQuarantine`) and a fresh store
-    /// is created; that is logged in one line and described in `playerMessage`. A file that merely cannot
-    /// be read now (locked, I/O error) is left alone and reported in `error`. Never throws.
+    /// A write or commit that failed.
+    struct WriteFailure {
+        int code = 0;            ///< SQLite's result code
+        std::string message;     ///< SQLite's words, e.g. "database or disk is full"
+        bool deviceFull = false; ///< the device has no room left
+        bool first = false;      ///< the first failure since the store last held everything
+    };
+
+    /// Opens `file`, creating it when missing. A file of 1 to 511 bytes, one that is not a database, fails
+    /// its quick check, has a header SQLite would open read-only, is foreign, has an unknown schema
+    /// version or a table layout other than the game's, or whose log does not match its note, is renamed
+    /// aside (see `StoreQuarantine`) and a fresh store is created; that is logged in one line and described
+    /// in `playerMessage`. An empty file is a first start. A file that merely cannot be read now (locked,
+    /// I/O error, no write permission) is left alone and reported in `error`. Never throws.
     static OpenResult Open(const std::filesystem::path& file, const Options& options);
     /// Opens with the default options.
     static OpenResult Open(const std::filesystem::path& file) { return Open(file, Options{}); }
     /// Opens FILE_NAME in the data folder `folder` (which must exist).
     static OpenResult OpenInFolder(const std::filesystem::path& folder) { return Open(folder / FILE_NAME); }
 
-    /// Commits a batch still open, then closes the file (checkpointing its WAL).
+    /// Commits a batch still open, then copies the whole log into the file and closes it (SQLite removes
+    /// the log), noting each step.
     ~StoreDatabase();
     StoreDatabase(const StoreDatabase&) = delete;
     StoreDatabase& operator=(const StoreDatabase&) = delete;
@@ -83,6 +107,19 @@ public:
     /// reach persistent storage as whole copies (one file, always whole between two frames).
     static const char* JournalMode();
 
+    /// Called after every failed write or commit (its log line is written already); none by default.
+    void SetFailureHandler(std::function<void(const WriteFailure&)> handler) {
+        _onFailure = std::move(handler);
+    }
+    /// Called inside the first batch begun after a failed write, so the game writes what it holds again.
+    void SetResaveHandler(std::function<void()> handler) { _onResave = std::move(handler); }
+    /// True from a failed write until a batch that resaved commits.
+    bool WritesLost() const { return _writesLost; }
+    /// Failed writes and commits since the store was opened.
+    int FailedWrites() const { return _failedWrites; }
+    /// What the stores report of each write they make outside a batch, and of failed ones inside it.
+    void NoteWrite(int code);
+
 private:
     friend class StoreBatch;
     struct Closer {
@@ -93,8 +130,12 @@ private:
     StoreDatabase(std::filesystem::path file, Connection connection);
     void BeginBatch();
     bool EndBatch();
+    void Failed(int code, const std::string& message);
     static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
     static int OnCommitting(void*);
+    void StartMark(bool walHasFrames, uint32_t salt1, uint32_t salt2, uint32_t frames);
+    void NoteLog(StoreMark::State state, int frames);
+    std::filesystem::path WalPath() const;
 
     std::filesystem::path _file;
     // Declared before the stores so it closes after their statements are finalised.
@@ -103,7 +144,14 @@ private:
     std::unique_ptr<SaveStore> _saves;
     int _batchDepth = 0;
     bool _transactionBegun = false;
+    bool _resaving = false;
     int _logPages = 0;
+    StoreMark _mark;
+    std::optional<std::pair<uint32_t, uint32_t>> _salts; // the log's, once read; unknown after a restart
+    std::function<void(const WriteFailure&)> _onFailure;
+    std::function<void()> _onResave;
+    bool _writesLost = false;
+    int _failedWrites = 0;
 };
 
 } // namespace ostrel

@@ -11,7 +11,7 @@ namespace ostrel {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 3> COMPANIONS = {"-wal", "-shm", "-journal"};
+constexpr std::array<const char*, 4> COMPANIONS = {"-wal", "-shm", "-journal", "-mark"};
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;

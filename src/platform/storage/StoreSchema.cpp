@@ -1,5 +1,8 @@
 #include "platform/storage/StoreSchema.h"
 
+#include <fstream>
+#include <system_error>
+
 #include <sqlite3.h>
 
 #include "platform/storage/SqlStatement.h"
@@ -58,6 +61,8 @@ StoreSchema::Check StoreSchema::Inspect(sqlite3* db) {
     // No older layout exists yet; when VERSION grows, older files are migrated here instead of set aside.
     if (version != VERSION) return {State::Damaged, "has unknown schema version " + std::to_string(version)};
 
+    // The tables must be exactly the ones Create makes: a changed letter in a stored CREATE text passes
+    // SQLite's checks, and then the game's statements fail to prepare and nothing can be loaded or saved.
     if (int rc = QueryFirst(db,
                             "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                             "('preferences', 'saves')",
@@ -65,19 +70,52 @@ StoreSchema::Check StoreSchema::Inspect(sqlite3* db) {
         rc != SQLITE_OK)
         return Failure(db, rc);
     if (ours != 2) return {State::Damaged, "lacks the store's tables"};
+    std::string layout;
+    if (int rc = QueryFirst(db,
+                            "SELECT group_concat(type || ' ' || name || ' ' || tbl_name || ': ' || "
+                            "coalesce(sql, ''), char(10)) FROM (SELECT * FROM sqlite_master ORDER BY name)",
+                            nullptr, &layout);
+        rc != SQLITE_OK)
+        return Failure(db, rc);
+    if (layout != ExpectedLayout()) return {State::Damaged, "has a table layout other than the game's"};
+    return {State::Current, {}};
+}
+
+const std::string& StoreSchema::ExpectedLayout() {
+    static const std::string layout = std::string("table preferences preferences: ") + PREFERENCES_TABLE +
+                                      "\ntable saves saves: " + SAVES_TABLE;
+    return layout;
+}
+
+StoreSchema::Check StoreSchema::InspectFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) return {State::Empty, {}};
+    // The smallest database is one page of 512 bytes; anything shorter was never a store, or was cut.
+    if (size < 512)
+        return {State::Damaged, "is too short to be a database (" + std::to_string(size) +
+                                    (size == 1 ? " byte)" : " bytes)")};
+    std::ifstream in(file, std::ios::binary);
+    char header[100] = {};
+    if (!in.read(header, sizeof header)) return {State::Unreadable, "could not be read"};
+    // Bytes 18 and 19 are the file format's write and read versions, 1 or 2; SQLite opens a file with a
+    // higher write version read-only, which for our own store can only be damage.
+    if (std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16)) {
+        for (int at : {18, 19}) {
+            const int version = static_cast<unsigned char>(header[at]);
+            if (version != 1 && version != 2)
+                return {State::Damaged, "has a damaged header (byte " + std::to_string(at) + " is " +
+                                            std::to_string(version) + ")"};
+        }
+    }
     return {State::Current, {}};
 }
 
 bool StoreSchema::Create(sqlite3* db, std::string& error) {
     // The value column of preferences has no declared type on purpose: SQLite then keeps every value
     // exactly as bound (a text "007" stays a text), while `kind` says which getter may read it.
-    const std::string sql = "BEGIN IMMEDIATE;"
-                            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                            " value) WITHOUT ROWID;"
-                            "CREATE TABLE saves (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL,"
-                            " value INTEGER NOT NULL) WITHOUT ROWID;"
-                            "PRAGMA application_id = " +
-                            std::to_string(APPLICATION_ID) +
+    const std::string sql = std::string("BEGIN IMMEDIATE;") + PREFERENCES_TABLE + ";" + SAVES_TABLE +
+                            ";PRAGMA application_id = " + std::to_string(APPLICATION_ID) +
                             ";PRAGMA user_version = " + std::to_string(VERSION) + ";COMMIT;";
     if (SqlStatement::Execute(db, sql.c_str()) == SQLITE_OK) return true;
     error = sqlite3_errmsg(db);

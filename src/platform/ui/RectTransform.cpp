@@ -34,8 +34,8 @@ void RectTransform::Fields(FieldVisitor& v) {
     v("anchorMin", _anchorMin);
     v("anchorMax", _anchorMax);
     v("pivot", _pivot);
-    v("sizeDelta", _sizeDelta);
-    v("anchoredPosition", _request);
+    v.InRange("sizeDelta", _sizeDelta, -100000, 100000);
+    v.InRange("anchoredPosition", _request, -100000, 100000);
 }
 
 void RectTransform::Awake() {

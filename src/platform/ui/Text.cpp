@@ -5,13 +5,13 @@ namespace ostrel {
 void Text::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v("text", _text);
-    v("fontSize", fontSize);
+    v.InRange("fontSize", fontSize, 1, Text::MAX_FONT_SIZE);
     v("alignment", alignment);
     v("font", font);
-    v("lineSpacing", lineSpacing);
+    v.InRange("lineSpacing", lineSpacing, 0, 100);
     v("resizeTextForBestFit", resizeTextForBestFit);
-    v("resizeTextMinSize", resizeTextMinSize);
-    v("outlineWidth", outlineWidth);
+    v.InRange("resizeTextMinSize", resizeTextMinSize, 1, Text::MAX_FONT_SIZE);
+    v.InRange("outlineWidth", outlineWidth, 0, 100);
     v("outlineColor", outlineColor);
 }
 

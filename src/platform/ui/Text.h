@@ -25,6 +25,8 @@ public:
     std::vector<std::string_view> Lines() const;
 
     /// Font size in pixels.
+    /// Sizes a text may be given (pixels of a reference screen).
+    static constexpr int MAX_FONT_SIZE = 1000;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     /// The font's name; empty means the default font.

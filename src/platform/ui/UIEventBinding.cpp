@@ -5,6 +5,15 @@
 
 namespace ostrel {
 
+bool UIEventBinding::MethodFound() const {
+    const Component* component = target.Get();
+    if (!component || method.empty()) return true;
+    if (UIMethods::Has(*component, method)) return true;
+    for (const auto& other : component->gameObject()->Components())
+        if (UIMethods::Has(*other, method)) return true;
+    return false;
+}
+
 void UIEventBinding::Invoke() const {
     Component* component = target.Get();
     if (!component) {

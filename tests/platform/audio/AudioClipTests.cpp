@@ -92,11 +92,13 @@ TEST_F(AudioClipTest, ReaderRefusesWhatItCannotRead) {
         std::vector<uint8_t> bytes;
         const char* reason;
     } cases[] = {
-        {{}, "not a WAV file (no RIFF/WAVE header)"},
+        {{}, "empty file, not a WAV file"},
         {with(8, 'X'), "not a WAV file (no RIFF/WAVE header)"},
         {with(34, 8), "unsupported sample format (format 1, 8 bits): only 16-bit PCM is read"},
         {with(20, 3), "unsupported sample format (format 3, 16 bits): only 16-bit PCM is read"},
-        {with(22, 0), "format chunk has no channels or no sample rate"},
+        {with(22, 0), "0 channels: only mono and stereo are played"},
+        {with(22, 3), "3 channels: only mono and stereo are played"},
+        {with(25, 0), "sample rate 64 Hz: only 8000 to 192000 Hz are played"},
         {with(40, 200), "truncated chunk \"data\""},
         {with(36, 'x'), "no data chunk"},
         {with(12, 'x'), "data chunk before the format chunk"},
@@ -112,7 +114,7 @@ TEST_F(AudioClipTest, ReaderRefusesWhatItCannotRead) {
     std::vector<int16_t> pcm;
     int rate = 0;
     EXPECT_FALSE(WavFile::Read(world.dataDir() / "none.wav", pcm, rate, error));
-    EXPECT_NE(error.find("none.wav: cannot open"), std::string::npos);
+    EXPECT_NE(error.find("none.wav: No such file or directory"), std::string::npos) << error;
 }
 
 TEST_F(AudioClipTest, MissingClipIsNullWithOneLineOnlyWhenLoaded) {

@@ -267,7 +267,7 @@ TEST_F(ContentFolderTest, WhatCannotBeReadIsAnErrorAtItsPath) {
     ContentLoader loader(world.engine());
     EXPECT_FALSE(loader.AddFile(root / "templates", "templates/Folder"));
     EXPECT_EQ(loader.ErrorReport(),
-              (root / "templates").string() + ": /: could not be read: Is a directory\n");
+              (root / "templates").string() + ": /: could not be read: is a folder, not a file\n");
 }
 
 TEST_F(ContentFolderTest, AnUnreadableFolderIsAnError) {

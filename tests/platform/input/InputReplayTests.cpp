@@ -76,7 +76,7 @@ TEST(InputScriptTest, CommentsBlankLinesAndWindowsLineEndsAreSkipped) {
     auto script = InputScript::Parse("# open the dialog\r\n\r\n  \n"
                                      R"({"time": 0.25, "type": "key", "key": "Escape"})"
                                      "\r\n"
-                                     R"({"frame": 3, "type": "up", "x": 4.5, "y": 6, "finger": 2})",
+                                     R"({"frame": 30, "type": "up", "x": 4.5, "y": 6, "finger": 2})",
                                      "s", errors);
     ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
     ASSERT_EQ(script->steps().size(), 2u);
@@ -87,7 +87,7 @@ TEST(InputScriptTest, CommentsBlankLinesAndWindowsLineEndsAreSkipped) {
     EXPECT_EQ(key.key, KeyCode::Escape);
     const auto& up = script->steps()[1];
     EXPECT_EQ(up.line, 5);
-    EXPECT_EQ(up.frame, 3);
+    EXPECT_EQ(up.frame, 30);
     EXPECT_EQ(up.finger, 2);
     EXPECT_EQ(up.position, glm::vec2(4.5f, 6));
 }
@@ -154,9 +154,10 @@ TEST_F(InputReplayTest, ASecondsTimedStepWaitsForTheFirstFrameThatStartsThatLate
     EXPECT_EQ(log->lines, (std::vector<std::string>{"30: esc-down", "31: esc-up"}));
 }
 
+// The two clocks keep one order (frame 6 is 0.1 s at the fixed step), and each step plays in file order.
 TEST_F(InputReplayTest, ADueStepWaitsForTheStepsAboveIt) {
     Replay(R"({"time": 0.1, "type": "down", "x": 10, "y": 960}
-{"frame": 1, "type": "key", "key": "Escape"})");
+{"frame": 6, "type": "key", "key": "Escape"})");
     world.StepFrames(10);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"6: mouse-down@10,0 esc-down", "7: esc-up"}));
 }

@@ -100,7 +100,10 @@ TEST(ModelReader, AFolderLoadsWholeOrNotAtAll) {
         R"({"parts": [{"primitive": "cylinder", "offset": [0, 0, 0], "size": [0.2, 1, 0.2], "colour": "WOOD"}]})");
     Write(folder / "prop/Broken.json", R"({"parts": [)");
     const std::string report = ModelCatalog::LoadFolder(folder.path());
-    EXPECT_EQ(report, (folder / "prop/Broken.json").string() + ": invalid JSON\n");
+    EXPECT_EQ(report,
+              (folder / "prop/Broken.json").string() +
+                  ": /: invalid JSON at line 1, column 12: syntax error while parsing value - unexpected end "
+                  "of input; expected '[', '{', or a literal\n");
     EXPECT_EQ(ModelCatalog::Find("prop/Log"), nullptr);
 
     std::filesystem::remove(folder / "prop/Broken.json");

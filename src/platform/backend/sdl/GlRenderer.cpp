@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/backend/sdl/RendererName.h"
 #include "platform/backend/sdl/SoftwareRasteriser.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraDirector.h"
@@ -20,8 +21,7 @@ constexpr float EMPTY_SCREEN[3] = {0.08f, 0.09f, 0.11f};
 
 // Software rasterisers: their threads start filling only when a flush hands them the work.
 bool SoftwareRasteriser() {
-    const GLubyte* name = glGetString(GL_RENDERER);
-    return name && IsSoftwareRasteriser(reinterpret_cast<const char*>(name));
+    return IsSoftwareRasteriser(CurrentRendererName());
 }
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
-#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <string>
 
+#include "platform/backend/sdl/RendererName.h"
 #include "platform/backend/sdl/SoftwareRasteriser.h"
 
 namespace ostrel {
@@ -42,8 +42,17 @@ bool SdlWindow::Open(const Options& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A canvas keeps the attributes of its first context, so it cannot be made again without samples;
+    // but the page can name its driver before there is one (a scratch canvas).
+    const bool automatic = false;
+    const int samples = options.multisamples >= 0                     ? options.multisamples
+                        : IsSoftwareRasteriser(CurrentRendererName()) ? 0
+                                                                      : GPU_SAMPLES;
+#else
     const bool automatic = options.multisamples < 0;
     const int samples = automatic ? GPU_SAMPLES : options.multisamples;
+#endif
     // Which driver draws is known only once a context exists, and a window's samples are fixed when it
     // is made: the automatic choice makes a hidden window first and shows it only once it suits.
     if (!CreateWindowAndContext(options, samples, flags | (automatic ? SDL_WINDOW_HIDDEN : 0), error)) {
@@ -86,8 +95,7 @@ bool SdlWindow::CreateWindowAndContext(const Options& options, int samples, uint
     SDL_GL_MakeCurrent(_window, _context);
     int granted = 0;
     _samples = SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &granted) == 0 ? std::max(0, granted) : 0;
-    const GLubyte* name = glGetString(GL_RENDERER);
-    _renderer = name ? reinterpret_cast<const char*>(name) : "";
+    _renderer = CurrentRendererName();
     return true;
 }
 

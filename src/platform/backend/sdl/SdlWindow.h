@@ -35,7 +35,8 @@ public:
 
     /// Starts SDL's video, opens the window and makes its context current; false with the reason
     /// (no display, no GL ES 3) in `error`. With AUTO_SAMPLES the window is made hidden with GPU_SAMPLES
-    /// first; when its driver turns out to be a software rasteriser it is made again without.
+    /// first; when its driver turns out to be a software rasteriser it is made again without. In the
+    /// browser, where a canvas cannot be made again, the page names its driver before (WebPage).
     bool Open(const Options& options, std::string& error);
     /// Closes the window and SDL's video.
     void Close();
@@ -50,7 +51,7 @@ public:
     bool SetSwapInterval(int interval);
     /// Asks for a new size or full screen (the resize event reports the outcome).
     void Request(int width, int height, bool fullScreen);
-    /// The GL renderer's own name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+    /// The GL renderer's own name, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)" (CurrentRendererName).
     const std::string& rendererName() const { return _renderer; }
     /// Anti-aliasing samples of the window's frame buffer (0 for none), as the driver granted them.
     int multisamples() const { return _samples; }

@@ -164,21 +164,27 @@ void UiRenderer::RadialFill(const Image& image, const glm::mat4& m, const Textur
 }
 
 int UiRenderer::FitSize(const Text& text, const std::vector<std::string_view>& lines, float width) {
-    const int smallest = std::min(text.resizeTextMinSize, text.fontSize);
+    // Sizes set in code are held to what content may give, so no font is opened at an absurd size.
+    const int largest = std::clamp(text.fontSize, 1, Text::MAX_FONT_SIZE);
+    const int smallest = std::clamp(text.resizeTextMinSize, 1, largest);
     auto widest = [&](int size) {
         int w = 0;
         for (std::string_view line : lines)
             w = std::max(w, _texts.Width(text.font, size, line));
         return static_cast<float>(w);
     };
-    int size = text.fontSize;
-    const float first = widest(size);
-    if (first <= width || first <= 0) return size;
-    // Glyph widths scale almost linearly: start from the proportional size, then step down to a fit.
-    size = std::max(smallest, static_cast<int>(static_cast<float>(size) * width / first));
-    while (size > smallest && widest(size) > width)
-        --size;
-    return size;
+    const float first = widest(largest);
+    if (first <= width || first <= 0) return largest;
+    // Glyph widths scale almost linearly: the proportional size is the first guess; below it the largest
+    // size that fits is found by halving (widths grow with the size), in about ten measurements.
+    const int guess = std::max(smallest, static_cast<int>(static_cast<float>(largest) * width / first));
+    if (guess <= smallest || widest(guess) <= width) return guess;
+    int fits = smallest, tooWide = guess;
+    while (tooWide - fits > 1) {
+        const int mid = fits + (tooWide - fits) / 2;
+        (widest(mid) <= width ? fits : tooWide) = mid;
+    }
+    return fits;
 }
 
 void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
@@ -188,7 +194,8 @@ void UiRenderer::DrawText(const Text& text, float alpha, bool screenSpace) {
     const glm::mat4 m = rt->localToWorldMatrix();
     const glm::vec4 color = Rgba(text.color(), alpha);
     const auto lines = text.Lines();
-    const int fitted = text.resizeTextForBestFit ? FitSize(text, lines, r.width()) : text.fontSize;
+    const int fitted = text.resizeTextForBestFit ? FitSize(text, lines, r.width())
+                                                 : std::clamp(text.fontSize, 1, Text::MAX_FONT_SIZE);
     // On a scaled screen canvas the glyphs are made at the pixel size they show at, and their sizes
     // taken back into the canvas's units: sharp text at every scale.
     const float pixelsPerUnit = screenSpace ? glm::length(glm::vec3(m[0])) : 1.0f;

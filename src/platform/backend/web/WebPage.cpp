@@ -37,6 +37,19 @@ EM_JS(void, ostrel_safe_area, (float* insets), {
     HEAPF32[at + 2] = (a && +a.bottom) || 0;
     HEAPF32[at + 3] = (a && +a.left) || 0;
 });
+EM_JS(void, ostrel_unmasked_renderer, (char* name, int size), {
+    let gl = typeof GLctx !== "undefined" && GLctx ? GLctx : null;
+    const scratch = !gl;
+    if (scratch) gl = document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    const text = !gl ? "" : String((info && gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) ||
+                                   gl.getParameter(gl.RENDERER) || "");
+    if (scratch && gl) {
+        const lose = gl.getExtension("WEBGL_lose_context");
+        if (lose) lose.loseContext();
+    }
+    stringToUTF8(text, name, size);
+});
 // clang-format on
 } // namespace
 
@@ -48,6 +61,12 @@ glm::ivec2 WebPage::CanvasCssSize() {
 
 double WebPage::PixelRatio() {
     return emscripten_get_device_pixel_ratio();
+}
+
+std::string WebPage::RendererName() {
+    char name[256] = {};
+    ostrel_unmasked_renderer(name, sizeof name);
+    return name;
 }
 
 std::string WebPage::StoreRefusal() {

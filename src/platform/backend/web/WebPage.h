@@ -14,6 +14,10 @@ public:
     static glm::ivec2 CanvasCssSize();
     /// The device pixel ratio (3 on many phones).
     static double PixelRatio();
+    /// The driver that draws the page's WebGL, of the current context or, before there is one, of a
+    /// scratch canvas: unmasked through WEBGL_debug_renderer_info (Chromium's GL_RENDERER says only
+    /// "WebKit WebGL"), else GL_RENDERER; empty without WebGL 2.
+    static std::string RendererName();
     /// Why the browser refused the persistent store when the page loaded (private mode, quota, no
     /// IndexedDB); empty when the saves are kept.
     static std::string StoreRefusal();
